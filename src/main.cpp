@@ -1,0 +1,18 @@
+#include "app/AppDelegate.h"
+#include "app/DarkAppearance.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Orvalen"));
+    QApplication::setApplicationName(QStringLiteral("Orvalen"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvalen"));
+    QApplication::setDesktopFileName(QStringLiteral("orvalen"));
+    DarkAppearance::apply(app);
+
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    return QApplication::exec();
+}
