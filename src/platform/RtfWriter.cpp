@@ -88,9 +88,9 @@ QByteArray escapedText(const QString &text, bool inFontTable)
             out += char(u);
         } else if (u == ';' && inFontTable) {
             out += "\\'3b";
-        } else if (u == '\t') {
+        } else if (u == '\t' && !inFontTable) {
             out += "\\tab ";
-        } else if (u == QChar::LineSeparator) {
+        } else if (u == QChar::LineSeparator && !inFontTable) {
             out += "\\line ";
         } else if (u >= 0x20 && u < 0x7f) {
             out += char(u);
@@ -200,26 +200,43 @@ QByteArray paragraphWords(const QTextBlockFormat &format)
     return out;
 }
 
-QByteArray runGroup(const QTextFragment &fragment, Tables &tables)
+QByteArray runGroup(const QByteArray &words, const QString &text)
 {
-    const QByteArray words = characterWords(fragment.charFormat(), tables);
     QByteArray out = "{" + words;
     if (!words.isEmpty())
         out += ' ';
-    return out + escapedText(fragment.text(), false) + '}';
+    return out + escapedText(text, false) + '}';
+}
+
+// Neighbouring fragments whose formats differ only in what RTF does not carry share
+// one group, so that a file read and written again stays the same.
+QByteArray blockRuns(const QTextBlock &block, Tables &tables)
+{
+    QByteArray out;
+    QString text;
+    QByteArray words;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const QByteArray fragmentWords = characterWords(fragment.charFormat(), tables);
+        if (!text.isEmpty() && fragmentWords != words) {
+            out += runGroup(words, text);
+            text.clear();
+        }
+        words = fragmentWords;
+        text += fragment.text();
+    }
+    if (!text.isEmpty())
+        out += runGroup(words, text);
+    return out;
 }
 
 QByteArray body(const QTextDocument &document, Tables &tables)
 {
     QByteArray out;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        out += paragraphWords(block.blockFormat()) + ' ';
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().isValid())
-                out += runGroup(it.fragment(), tables);
-        }
-        out += "\\par\n";
-    }
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        out += paragraphWords(block.blockFormat()) + ' ' + blockRuns(block, tables) + "\\par\n";
     return out;
 }
 
