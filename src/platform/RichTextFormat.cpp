@@ -40,8 +40,10 @@ QTextCharFormat::UnderlineStyle qtStyleOfPattern(int pattern)
 
 int RichTextFormat::underlineStyle(const QTextCharFormat &format)
 {
-    if (format.hasProperty(UnderlineStyle))
-        return format.intProperty(UnderlineStyle);
+    if (format.hasProperty(UnderlineStyle)) {
+        const int style = format.intProperty(UnderlineStyle);
+        return style >= UnderlineSingle && style <= UnderlineDouble ? style : UnderlineNone;
+    }
     const bool qtUnderline = format.underlineStyle() != QTextCharFormat::NoUnderline
         || format.boolProperty(QTextFormat::FontUnderline);
     return qtUnderline ? UnderlineSingle : UnderlineNone;
@@ -51,8 +53,10 @@ int RichTextFormat::underlinePattern(const QTextCharFormat &format)
 {
     if (underlineStyle(format) == UnderlineNone)
         return PatternSolid;
-    if (format.hasProperty(UnderlinePattern))
-        return format.intProperty(UnderlinePattern);
+    if (format.hasProperty(UnderlinePattern)) {
+        const int pattern = format.intProperty(UnderlinePattern);
+        return pattern >= PatternSolid && pattern <= PatternByWord ? pattern : PatternSolid;
+    }
     return patternOfQtStyle(format.underlineStyle());
 }
 

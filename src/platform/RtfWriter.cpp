@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -68,9 +69,17 @@ QColor colorProperty(const QTextFormat &format, int property)
     return format.colorProperty(property);
 }
 
+// The reader's range: lengths within 16384 points either way, sizes up to 16384 points.
+constexpr double maximumLength = 16384.0;
+
+double bounded(double value)
+{
+    return std::isfinite(value) ? std::clamp(value, -maximumLength, maximumLength) : 0.0;
+}
+
 int twips(double points)
 {
-    return int(std::lround(points * 20.0));
+    return int(std::lround(bounded(points) * 20.0));
 }
 
 QByteArray word(const char *name, qint64 value)
@@ -117,6 +126,7 @@ QByteArray underlineWords(int style, int pattern)
 
 QByteArray fontSizeWords(double points)
 {
+    points = std::clamp(points, 0.5, maximumLength);
     const qint64 halfPoints = std::llround(points * 2.0);
     const qint64 milli = std::llround(points * 1000.0);
     QByteArray out = word("fs", halfPoints);
@@ -131,7 +141,8 @@ QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
     const QString family = familyOf(format);
     if (!family.isEmpty())
         out += word("f", tables.font(family));
-    if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0)
+    if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0
+        && std::isfinite(format.fontPointSize()))
         out += fontSizeWords(format.fontPointSize());
     if (format.fontWeight() >= QFont::DemiBold)
         out += "\\b";
@@ -149,7 +160,7 @@ QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
         out += word("ulc", tables.color(underlineColor));
 
     if (format.hasProperty(RichTextFormat::StrokeWidth))
-        out += "\\outl0" + word("strokewidth", std::lround(format.doubleProperty(RichTextFormat::StrokeWidth) * 20.0));
+        out += "\\outl0" + word("strokewidth", twips(format.doubleProperty(RichTextFormat::StrokeWidth)));
     const QColor stroke = colorProperty(format, RichTextFormat::StrokeColor);
     if (stroke.isValid())
         out += word("strokec", tables.color(stroke));

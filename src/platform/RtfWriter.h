@@ -15,9 +15,10 @@ class QTextDocument;
 // (\red \green \blue \alpha, 0 to 65535), and \orvulpatN gives the underline pattern
 // where standard RTF has no word for the combination (thick by word, double with a
 // pattern). Outline and shadow follow the usual word processor extensions:
-// \outl0\strokewidthN\strokecN (width in twentieths of a percent of the font size)
-// and \shad\shadxN\shadyN\shadrN\shadcN (offset and blur in twips, y upwards).
-// Sizes are kept to a thousandth of a point (\fs plus \fsmilli), lengths to a twip.
+// \outl0\strokewidthN\strokecN (N is the width times 20) and \shad\shadxN\shadyN
+// \shadrN\shadcN (offset and blur in twips, y upwards). Font sizes are kept to a
+// thousandth of a point (\fs plus \fsmilli) up to 16384 points, lengths to a twip
+// within 16384 points either way; values beyond are bounded.
 class RtfWriter
 {
 public:

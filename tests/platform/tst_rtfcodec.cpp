@@ -53,6 +53,7 @@ private Q_SLOTS:
     void paragraphsKeepTheirOwnFormats();
     void writingWhatWasReadGivesTheSameFile();
     void qtOnlyUnderlineReadsAsTheProgramsUnderline();
+    void valuesBeyondTheFileRangeAreBounded();
     void readsWordProcessorFile();
     void decodesTheDocumentAndFontCodePages();
     void malformedInput_data();
@@ -253,6 +254,24 @@ void TestRtfCodec::qtOnlyUnderlineReadsAsTheProgramsUnderline()
     QCOMPARE(RichTextFormat::underlineStyle(read), int(RichTextFormat::UnderlineSingle));
     QCOMPARE(RichTextFormat::underlinePattern(read), int(RichTextFormat::PatternDash));
     QCOMPARE(read.underlineStyle(), QTextCharFormat::DashUnderline);
+}
+
+void TestRtfCodec::valuesBeyondTheFileRangeAreBounded()
+{
+    QTextDocument source;
+    QTextCursor cursor(&source);
+    QTextCharFormat format;
+    format.setFontPointSize(1e9);
+    format.setProperty(RichTextFormat::StrokeWidth, std::numeric_limits<double>::quiet_NaN());
+    format.setProperty(RichTextFormat::ShadowOffset, QPointF(-1e300, 1e300));
+    format.setProperty(RichTextFormat::UnderlineStyle, 42);
+    format.setProperty(RichTextFormat::UnderlinePattern, -7);
+    cursor.insertText(QStringLiteral("far"), format);
+    const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
+    QCOMPARE(read.fontPointSize(), 16384.0);
+    QCOMPARE(read.doubleProperty(RichTextFormat::StrokeWidth), 0.0);
+    QCOMPARE(read.property(RichTextFormat::ShadowOffset).toPointF(), QPointF(-16384.0, 16384.0));
+    QCOMPARE(RichTextFormat::underlineStyle(read), int(RichTextFormat::UnderlineNone));
 }
 
 void TestRtfCodec::readsWordProcessorFile()
