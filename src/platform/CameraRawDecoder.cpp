@@ -122,3 +122,15 @@ QImage CameraRawDecoder::read(const QString &path, int maxPixelSize)
         return {};
     }
 }
+
+QSize CameraRawDecoder::pixelSize(const QString &path)
+{
+    try {
+        const auto raw = std::make_unique<LibRaw>();
+        if (raw->open_file(QFile::encodeName(path).constData()) != LIBRAW_SUCCESS)
+            return {};
+        return QSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height);
+    } catch (const std::exception &) {
+        return {};
+    }
+}

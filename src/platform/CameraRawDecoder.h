@@ -11,4 +11,6 @@ public:
     // it is at least that large (or as large as the sensor image); the RAW's
     // orientation is applied to either.
     static QImage read(const QString &path, int maxPixelSize = 0);
+    // The sensor image's stored size, read from the file's headers; empty on failure.
+    static QSize pixelSize(const QString &path);
 };

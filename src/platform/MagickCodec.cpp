@@ -52,18 +52,26 @@ QImage toQImage(Magick::Image &image)
     return result;
 }
 
+void prepareFirstFrame(Magick::Image *image, const QByteArray &coder)
+{
+    image->quiet(true);
+    image->magick(coder.toStdString());
+    // The first frame is the flattened picture; layers and further frames stay unread.
+    image->subImage(0);
+    image->subRange(1);
+}
+
+bool isCoder(const Magick::Image &image, const QByteArray &coder)
+{
+    return QByteArray::fromStdString(image.magick()) == coder;
+}
+
 QImage decode(const Magick::Blob &blob, const QByteArray &coder)
 {
     Magick::Image image;
-    image.quiet(true);
-    image.magick(coder.toStdString());
-    // The first frame is the flattened picture; layers and further frames stay unread.
-    image.subImage(0);
-    image.subRange(1);
+    prepareFirstFrame(&image, coder);
     image.read(blob);
-    if (QByteArray::fromStdString(image.magick()) != coder)
-        return {};
-    return toQImage(image);
+    return isCoder(image, coder) ? toQImage(image) : QImage();
 }
 
 } // namespace
@@ -83,6 +91,22 @@ QImage MagickCodec::read(const QString &path, const QByteArray &coder, int maxPi
         return ImageFileReader::fitted(image, maxPixelSize);
     } catch (const std::exception &error) {
         qCWarning(lcOrvalen) << "Cannot read" << coder << "image:" << path << error.what();
+        return {};
+    }
+}
+
+QSize MagickCodec::pixelSize(const QString &path, const QByteArray &coder)
+{
+    initializeMagick();
+    Magick::Blob blob;
+    if (!readBlob(path, &blob))
+        return {};
+    try {
+        Magick::Image image;
+        prepareFirstFrame(&image, coder);
+        image.ping(blob);
+        return isCoder(image, coder) ? QSize(int(image.columns()), int(image.rows())) : QSize();
+    } catch (const std::exception &) {
         return {};
     }
 }
