@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
-#include <QtMath>
+#include <cmath>
 
 namespace {
 
@@ -79,5 +79,11 @@ QSizeF ImageHeaderResolution::fromHeader(const QByteArray &header)
 
 double ImageHeaderResolution::dotsPerInch(double dotsPerMetre)
 {
-    return qRound64(dotsPerMetre * metresPerInch * 100.0) / 100.0;
+    // A whole number of dots per metre is within half a metre-step of the whole dpi
+    // value it was made from.
+    const double dpi = dotsPerMetre * metresPerInch;
+    const double whole = std::round(dpi);
+    if (std::fabs(dpi - whole) <= metresPerInch / 2)
+        return whole;
+    return std::round(dpi * 100.0) / 100.0;
 }

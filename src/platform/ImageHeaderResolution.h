@@ -12,6 +12,7 @@ public:
     // An empty size when the file keeps no resolution of its own.
     static QSizeF read(const QString &path);
     static QSizeF fromHeader(const QByteArray &header);
-    // Dots per metre as dots per inch, to a hundredth: 11811 per metre is 300 dpi.
+    // Dots per metre as dots per inch: the whole dpi value a file's whole number of
+    // dots per metre stands for (11811 is 300 dpi), otherwise to a hundredth.
     static double dotsPerInch(double dotsPerMetre);
 };

@@ -97,9 +97,9 @@ void TestImageMetadata::pixelLayout_data()
     QTest::addColumn<bool>("alpha");
     QTest::addColumn<double>("dpi");
     QTest::newRow("16-bit png with alpha") << QImage::Format_RGBA64 << 11811.0 << "deep.png" << "RGB" << qint64(16) << true << 300.0;
-    QTest::newRow("grey png") << QImage::Format_Grayscale8 << 0.0 << "grey.png" << "Gray" << qint64(8) << false << 72.0;
+    QTest::newRow("grey png at Qt's default") << QImage::Format_Grayscale8 << 0.0 << "grey.png" << "Gray" << qint64(8) << false << 96.0;
     QTest::newRow("jpeg density") << QImage::Format_RGB32 << 5905.5 << "density.jpg" << "RGB" << qint64(8) << false << 150.0;
-    QTest::newRow("bmp") << QImage::Format_RGB32 << 2835.0 << "plain.bmp" << "RGB" << qint64(8) << false << 72.01;
+    QTest::newRow("bmp") << QImage::Format_RGB32 << 2835.0 << "plain.bmp" << "RGB" << qint64(8) << false << 72.0;
 }
 
 void TestImageMetadata::pixelLayout()
