@@ -64,6 +64,12 @@ void TestImageFileReader::initTestCase()
     const QByteArray pngBytes = png.readAll();
     QVERIFY(ImageFixtures::writeBytes(path("cut.jpg"), jpegBytes.left(jpegBytes.size() - 40)));
     QVERIFY(ImageFixtures::writeBytes(path("cut.png"), pngBytes.left(pngBytes.size() / 2)));
+    for (const char *name : {"still.jp2", "layers.psd", "linear.dng", "deep.tiff", "page.eps"}) {
+        QFile whole(path(name));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QVERIFY(ImageFixtures::writeBytes(path(QStringLiteral("cut-") + name), bytes.left(bytes.size() / 2)));
+    }
     QVERIFY(ImageFixtures::writeBytes(path("empty.png"), {}));
     QByteArray noise(4096, '\0');
     for (int i = 0; i < noise.size(); ++i)
@@ -107,6 +113,11 @@ void TestImageFileReader::readsEachType_data()
     QTest::newRow("dng within a pixel limit") << "linear.dng" << 8 << QSize(8, 6);
     QTest::newRow("truncated jpeg") << "cut.jpg" << 0 << none;
     QTest::newRow("truncated png") << "cut.png" << 0 << none;
+    QTest::newRow("truncated jp2") << "cut-still.jp2" << 0 << none;
+    QTest::newRow("truncated psd") << "cut-layers.psd" << 0 << none;
+    QTest::newRow("truncated dng") << "cut-linear.dng" << 0 << none;
+    QTest::newRow("truncated tiff") << "cut-deep.tiff" << 0 << none;
+    QTest::newRow("truncated eps") << "cut-page.eps" << 0 << none;
     QTest::newRow("empty file") << "empty.png" << 0 << none;
     QTest::newRow("noise as jpeg") << "noise.jpg" << 0 << none;
     QTest::newRow("jpeg header then garbage") << "jpegstart.jpg" << 0 << none;
