@@ -14,6 +14,8 @@ private Q_SLOTS:
     void readsEachType_data();
     void readsEachType();
     void rawOrientationIsApplied();
+    void rawPreviewStandsInWhenLargeEnough_data();
+    void rawPreviewStandsInWhenLargeEnough();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -152,6 +154,30 @@ void TestImageFileReader::rawOrientationIsApplied()
     // full green in the pattern.
     QVERIFY(qRed(image.pixel(0, 0)) < 64);
     QVERIFY(qGreen(image.pixel(0, 0)) > 128);
+}
+
+void TestImageFileReader::rawPreviewStandsInWhenLargeEnough_data()
+{
+    QTest::addColumn<int>("maxPixelSize");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("fromPreview");
+    QTest::newRow("preview as large as asked") << 32 << QSize(32, 24) << true;
+    QTest::newRow("preview scaled down") << 16 << QSize(16, 12) << true;
+    QTest::newRow("preview too small") << 48 << QSize(48, 36) << false;
+    QTest::newRow("full size") << 0 << QSize(64, 48) << false;
+}
+
+void TestImageFileReader::rawPreviewStandsInWhenLargeEnough()
+{
+    QFETCH(int, maxPixelSize);
+    QFETCH(QSize, expected);
+    QFETCH(bool, fromPreview);
+    QVERIFY(ImageFixtures::writeDngWithPreview(path("preview.dng"), QSize(64, 48), QSize(32, 24)));
+    const QImage image = ImageFileReader::read(path("preview.dng"), maxPixelSize);
+    QCOMPARE(image.size(), expected);
+    // The preview is solid blue; the developed pattern has red growing to the right.
+    const QRgb right = image.pixel(image.width() - 1, 0);
+    QCOMPARE(qBlue(right) > 200 && qRed(right) < 50, fromPreview);
 }
 
 QTEST_GUILESS_MAIN(TestImageFileReader)
