@@ -113,7 +113,7 @@ QByteArray ImageFileWriter::encode(const QImage &image, const QString &typeIdent
             *error = QStringLiteral("The image could not be encoded");
         return {};
     }
-    if (format.holdsMetadata && !ImageMetadata::embedProperties(&bytes, properties, error))
+    if (format.holdsMetadata && !ImageMetadata::embedProperties(&bytes, image.size(), properties, error))
         return {};
     return bytes;
 }

@@ -99,12 +99,17 @@ void TestImageFileWriter::roundTrip()
     QCOMPARE(tiff.value("XResolution").toDouble(), 300.0);
     QCOMPARE(tiff.value("Make").toString(), QStringLiteral("Orvalen Camera"));
     QCOMPARE(tiff.value("Orientation").toInt(), 1);
-    QCOMPARE(written.value("{Exif}").toMap().value("DateTimeOriginal").toString(),
-             QStringLiteral("2024:03:03 09:05:07"));
+    const QVariantMap exif = written.value("{Exif}").toMap();
+    QCOMPARE(exif.value("DateTimeOriginal").toString(), QStringLiteral("2024:03:03 09:05:07"));
+    // The source's dimensions were 40 by 20 before it was turned upright.
+    QCOMPARE(exif.value("PixelXDimension").toLongLong(), 20);
+    QCOMPARE(exif.value("PixelYDimension").toLongLong(), 40);
     const QVariantMap gps = written.value("{GPS}").toMap();
     QVERIFY(qAbs(gps.value("Latitude").toDouble() - ImageFixtures::latitude) < 1e-6);
     QCOMPARE(gps.value("LongitudeRef").toString(), QStringLiteral("E"));
-    QCOMPARE(written.value("{IPTC}").toMap().value("Keywords"), QVariant(QVariantList{QStringLiteral("tower")}));
+    const QVariantMap iptc = written.value("{IPTC}").toMap();
+    QCOMPARE(iptc.value("Keywords"), QVariant(QVariantList{QStringLiteral("tower")}));
+    QCOMPARE(iptc.value("CopyrightNotice"), QVariant(QStringLiteral("IPTC Copyright")));
     QVERIFY(!hasExifThumbnail(path(name)));
 }
 

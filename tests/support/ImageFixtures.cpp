@@ -44,6 +44,8 @@ void addExif(Exiv2::ExifData &exif, int orientation)
     exif["Exif.Image.DateTime"] = "2024:03:03 09:05:07";
     exif["Exif.Photo.DateTimeOriginal"] = "2024:03:03 09:05:07";
     exif["Exif.Photo.ISOSpeedRatings"] = uint16_t(200);
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(40);
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(20);
     exif["Exif.GPSInfo.GPSVersionID"] = "2 2 0 0";
     exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
     exif["Exif.GPSInfo.GPSLatitude"] = "48/1 51/1 30/1";
@@ -64,6 +66,7 @@ bool ImageFixtures::writeJpegWithExif(const QString &path, const QSize &size, in
         auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
         addExif(image->exifData(), orientation);
         image->iptcData()["Iptc.Application2.Keywords"] = "tower";
+        image->iptcData()["Iptc.Application2.Copyright"] = "IPTC Copyright";
         image->writeMetadata();
         return true;
     } catch (const Exiv2::AnyError &) {
@@ -213,54 +216,53 @@ void addRawTags(TiffDirectory *ifd)
     ifd->shortValue(50778, 21);
 }
 
-TiffDirectory linearRaw(const QSize &size, quint32 subfileType)
+// The size and sample layout of a three-channel picture, up to the photometric tag.
+TiffDirectory rgbDirectory(const QByteArray &pixels, const QSize &size, quint32 subfileType,
+                           quint16 bits, quint16 photometric)
 {
-    TiffDirectory raw;
-    raw.pixels = linearPixels(size);
-    raw.longValue(254, subfileType);
-    raw.longValue(256, quint32(size.width()));
-    raw.longValue(257, quint32(size.height()));
-    raw.entry(258, 3, 3, le16(16) + le16(16) + le16(16));
-    raw.shortValue(259, 1);
-    raw.shortValue(262, 34892);
-    return raw;
+    TiffDirectory ifd;
+    ifd.pixels = pixels;
+    ifd.longValue(254, subfileType);
+    ifd.longValue(256, quint32(size.width()));
+    ifd.longValue(257, quint32(size.height()));
+    ifd.entry(258, 3, 3, le16(bits) + le16(bits) + le16(bits));
+    ifd.shortValue(259, 1);
+    ifd.shortValue(262, photometric);
+    return ifd;
 }
 
-void addStrip(TiffDirectory *ifd, const QSize &size, quint16 samples)
+TiffDirectory linearRaw(const QSize &size)
 {
-    ifd->longValue(273, 0);
-    ifd->shortValue(277, samples);
-    ifd->longValue(278, quint32(size.height()));
-    ifd->longValue(279, quint32(ifd->pixels.size()));
-    ifd->shortValue(284, 1);
+    return rgbDirectory(linearPixels(size), size, 0, 16, 34892);
 }
 
 TiffDirectory bluePreview(const QSize &size)
 {
-    TiffDirectory preview;
+    QByteArray pixels;
     for (int i = 0; i < size.width() * size.height(); ++i)
-        preview.pixels += QByteArray("\x00\x00\xFF", 3);
-    preview.longValue(254, 1);
-    preview.longValue(256, quint32(size.width()));
-    preview.longValue(257, quint32(size.height()));
-    preview.entry(258, 3, 3, le16(8) + le16(8) + le16(8));
-    preview.shortValue(259, 1);
-    preview.shortValue(262, 2);
-    return preview;
+        pixels += QByteArray("\x00\x00\xFF", 3);
+    return rgbDirectory(pixels, size, 1, 8, 2);
+}
+
+// One strip holding all rows; orientation 0 writes no orientation tag.
+void addStrip(TiffDirectory *ifd, const QSize &size, int orientation = 0)
+{
+    ifd->longValue(273, 0);
+    if (orientation > 0)
+        ifd->shortValue(274, quint16(orientation));
+    ifd->shortValue(277, 3);
+    ifd->longValue(278, quint32(size.height()));
+    ifd->longValue(279, quint32(ifd->pixels.size()));
+    ifd->shortValue(284, 1);
 }
 
 } // namespace
 
 bool ImageFixtures::writeMinimalDng(const QString &path, const QSize &size, int orientation)
 {
-    TiffDirectory raw = linearRaw(size, 0);
+    TiffDirectory raw = linearRaw(size);
     describeCamera(&raw);
-    raw.longValue(273, 0);
-    raw.shortValue(274, quint16(orientation));
-    raw.shortValue(277, 3);
-    raw.longValue(278, quint32(size.height()));
-    raw.longValue(279, quint32(raw.pixels.size()));
-    raw.shortValue(284, 1);
+    addStrip(&raw, size, orientation);
     addDngTags(&raw);
     addRawTags(&raw);
     return writeBytes(path, tiffFile(raw, nullptr));
@@ -270,11 +272,11 @@ bool ImageFixtures::writeDngWithPreview(const QString &path, const QSize &size, 
 {
     TiffDirectory preview = bluePreview(previewSize);
     describeCamera(&preview);
-    addStrip(&preview, previewSize, 3);
+    addStrip(&preview, previewSize);
     preview.entry(330, 4, 1, le32(0));
     addDngTags(&preview);
-    TiffDirectory raw = linearRaw(size, 0);
-    addStrip(&raw, size, 3);
+    TiffDirectory raw = linearRaw(size);
+    addStrip(&raw, size);
     addRawTags(&raw);
     return writeBytes(path, tiffFile(preview, &raw));
 }
