@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <Magick++.h>
+
 class TestImageFileReader : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ private Q_SLOTS:
     void readsEachType_data();
     void readsEachType();
     void rawOrientationIsApplied();
+    void cmykPsdReadsAsRgb();
     void rawPreviewStandsInWhenLargeEnough_data();
     void rawPreviewStandsInWhenLargeEnough();
 
@@ -154,6 +157,21 @@ void TestImageFileReader::rawOrientationIsApplied()
     // full green in the pattern.
     QVERIFY(qRed(image.pixel(0, 0)) < 64);
     QVERIFY(qGreen(image.pixel(0, 0)) > 128);
+}
+
+void TestImageFileReader::cmykPsdReadsAsRgb()
+{
+    Magick::Image cmyk(Magick::Geometry(20, 10), Magick::Color("red"));
+    cmyk.colorSpace(Magick::CMYKColorspace);
+    cmyk.magick("PSD");
+    Magick::Blob blob;
+    cmyk.write(&blob);
+    QVERIFY(ImageFixtures::writeBytes(path("cmyk.psd"),
+                                      QByteArray(static_cast<const char *>(blob.data()), qsizetype(blob.length()))));
+    const QImage image = ImageFileReader::read(path("cmyk.psd"));
+    QCOMPARE(image.size(), QSize(20, 10));
+    const QColor colour = image.pixelColor(5, 5);
+    QVERIFY2(colour.red() > 200 && colour.green() < 50 && colour.blue() < 50, qPrintable(colour.name()));
 }
 
 void TestImageFileReader::rawPreviewStandsInWhenLargeEnough_data()
