@@ -7,8 +7,9 @@
 // them; painting code draws them.
 //
 // Units: sizes and lengths are points, one point being one device-independent pixel.
-// The font size itself is QTextCharFormat::fontPointSize() in those points; painting
-// code turns it into a pixel size (a size of 12 draws a 12-pixel em at scale 1).
+// The font size itself is the format's QTextFormat::FontPixelSize, a whole number of
+// those points, as QTextCharFormat::setFont() stores a font made by fontWithPointSize
+// (a size of 12 draws a 12-pixel em on every paint device).
 // Colours are QColor in the RGB spec (the foreground, underline, stroke and shadow
 // colours all keep their alpha).
 class RichTextFormat

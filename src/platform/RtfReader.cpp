@@ -715,7 +715,7 @@ QTextCharFormat RtfReader::charFormat(const CharState &chars) const
     if (font != m_fonts.end() && !font->second.name.isEmpty())
         format.setFontFamilies({font->second.name});
     if (chars.size > 0.0)
-        format.setFontPointSize(chars.size);
+        format.setProperty(QTextFormat::FontPixelSize, std::max(1, qRound(chars.size)));
     if (chars.bold >= 0)
         format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
     if (chars.italic >= 0)

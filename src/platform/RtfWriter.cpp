@@ -124,15 +124,20 @@ QByteArray underlineWords(int style, int pattern)
     return base + word("orvulpat", pattern);
 }
 
+// The size in the program's points: a QFont pixel size, or a point size read as such.
+double fontSizeOf(const QTextCharFormat &format)
+{
+    if (format.hasProperty(QTextFormat::FontPixelSize))
+        return format.intProperty(QTextFormat::FontPixelSize);
+    if (format.hasProperty(QTextFormat::FontPointSize) && std::isfinite(format.fontPointSize()))
+        return format.fontPointSize();
+    return 0.0;
+}
+
 QByteArray fontSizeWords(double points)
 {
     points = std::clamp(points, 0.5, maximumLength);
-    const qint64 halfPoints = std::llround(points * 2.0);
-    const qint64 milli = std::llround(points * 1000.0);
-    QByteArray out = word("fs", halfPoints);
-    if (milli != halfPoints * 500)
-        out += word("fsmilli", milli);
-    return out;
+    return word("fs", std::llround(points * 2.0));
 }
 
 QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
@@ -141,9 +146,9 @@ QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
     const QString family = familyOf(format);
     if (!family.isEmpty())
         out += word("f", tables.font(family));
-    if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0
-        && std::isfinite(format.fontPointSize()))
-        out += fontSizeWords(format.fontPointSize());
+    const double size = fontSizeOf(format);
+    if (size > 0.0)
+        out += fontSizeWords(size);
     if (format.fontWeight() >= QFont::DemiBold)
         out += "\\b";
     if (format.fontItalic())

@@ -1,17 +1,17 @@
 #include "store/TemplateStore.h"
 
+#include "platform/ImageFileWriter.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
-#include "platform/Timestamp.h"
+#include "records/Utilities.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -210,21 +210,12 @@ QString TemplateStore::watermarkSettingImagePath(const QString &settingId, const
     return companionPath(settingId, name, QStringLiteral(".png"));
 }
 
-bool TemplateStore::writeImage(const QImage &image, const QString &path, const char *format)
+bool TemplateStore::writeImage(const QImage &image, const QString &path, const QString &typeIdentifier)
 {
-    if (image.isNull()) {
-        qCWarning(lcOrvalen) << "Cannot write an empty image to" << path;
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcOrvalen) << "Cannot write image" << path << file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    writer.setQuality(100);
-    if (!writer.write(image) || !file.commit()) {
-        qCWarning(lcOrvalen) << "Cannot write image" << path << writer.errorString();
+    QString error;
+    const QVariantMap properties{{ImageFileWriter::qualityKey, 1.0}};
+    if (image.isNull() || !ImageFileWriter::write(path, image, typeIdentifier, properties, &error)) {
+        qCWarning(lcOrvalen) << "Cannot write image" << path << error;
         return false;
     }
     return true;
@@ -235,7 +226,7 @@ QString TemplateStore::saveImageAsPNGFile(const QImage &image, const QString &fu
     if (fullPath.isEmpty())
         return QString();
     makeFolderForFile(fullPath);
-    return writeImage(image, fullPath, "png") ? fullPath : QString();
+    return writeImage(image, fullPath, QStringLiteral("public.png")) ? fullPath : QString();
 }
 
 std::optional<QVariantMap> TemplateStore::loadDictionaryFromFile(const QString &fullPath)
@@ -286,7 +277,7 @@ QString TemplateStore::saveImageToPicturesFolder(const QString &subfolder, const
                                                  const QImage &image, bool overwrite)
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString name = fileName.isEmpty() ? Timestamp::gmtCompact() : fileName;
+    const QString name = fileName.isEmpty() ? currentTimestampString() : fileName;
     if (pictures.isEmpty() || !isSafeComponent(name) || (!subfolder.isEmpty() && !isSafeComponent(subfolder))) {
         qCWarning(lcOrvalen) << "Refused picture name that is no single file name:" << subfolder << fileName;
         return QString();
@@ -299,5 +290,5 @@ QString TemplateStore::saveImageToPicturesFolder(const QString &subfolder, const
         return QString();
     makeFolderForFile(path);
     const bool png = QFileInfo(path).suffix().toUpper() == u"PNG";
-    return writeImage(image, path, png ? "png" : "jpeg") ? path : QString();
+    return writeImage(image, path, png ? QStringLiteral("public.png") : QStringLiteral("public.jpeg")) ? path : QString();
 }

@@ -1,6 +1,8 @@
 #include "platform/RichTextFormat.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "records/TextMeasure.h"
+#include "support/TestEnvironment.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -54,6 +56,9 @@ private Q_SLOTS:
     void writingWhatWasReadGivesTheSameFile();
     void qtOnlyUnderlineReadsAsTheProgramsUnderline();
     void valuesBeyondTheFileRangeAreBounded();
+    void fontOfTheProgramKeepsItsAttributes();
+    void pointSizesReadAsWholeProgramPoints_data();
+    void pointSizesReadAsWholeProgramPoints();
     void readsWordProcessorFile();
     void decodesTheDocumentAndFontCodePages();
     void malformedInput_data();
@@ -79,9 +84,9 @@ void TestRtfCodec::attributesRoundTrip_data()
     QTextCharFormat oddFamily;
     oddFamily.setFontFamilies({QStringLiteral("F\u00f6nt; {N\u00e4me}\\")});
     add("font family with specials", QStringLiteral("Hello"), oddFamily);
-    for (const double size : {12.0, 13.5, 16.437, 0.5, 400.0}) {
+    for (const int size : {1, 12, 13, 400, 16384}) {
         QTextCharFormat sized;
-        sized.setFontPointSize(size);
+        sized.setProperty(QTextFormat::FontPixelSize, size);
         QTest::newRow(qPrintable(QStringLiteral("size %1").arg(size))) << QStringLiteral("Aa") << QTextFormat(sized)
                                                                        << QTextFormat(plainBlock);
     }
@@ -145,7 +150,7 @@ void TestRtfCodec::attributesRoundTrip_data()
 
     QTextCharFormat everything = underlined(RichTextFormat::UnderlineDouble, RichTextFormat::PatternDashDot);
     everything.setFontFamilies({QStringLiteral("DejaVu Serif")});
-    everything.setFontPointSize(27.25);
+    everything.setProperty(QTextFormat::FontPixelSize, 27);
     everything.setFontWeight(QFont::Bold);
     everything.setFontItalic(true);
     everything.setForeground(QColor::fromRgbF(1.0f, 0.5f, 0.25f, 0.75f));
@@ -268,10 +273,51 @@ void TestRtfCodec::valuesBeyondTheFileRangeAreBounded()
     format.setProperty(RichTextFormat::UnderlinePattern, -7);
     cursor.insertText(QStringLiteral("far"), format);
     const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
-    QCOMPARE(read.fontPointSize(), 16384.0);
+    QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), 16384);
     QCOMPARE(read.doubleProperty(RichTextFormat::StrokeWidth), 0.0);
     QCOMPARE(read.property(RichTextFormat::ShadowOffset).toPointF(), QPointF(-16384.0, 16384.0));
     QCOMPARE(RichTextFormat::underlineStyle(read), int(RichTextFormat::UnderlineNone));
+}
+
+void TestRtfCodec::fontOfTheProgramKeepsItsAttributes()
+{
+    QFont font = fontWithPointSize(TestEnvironment::pinnedFontFamily(), 30);
+    font.setBold(true);
+    font.setItalic(true);
+    QTextDocument source;
+    QTextCursor cursor(&source);
+    QTextCharFormat format;
+    format.setFont(font);
+    cursor.insertText(QStringLiteral("Font"), format);
+    const QFont read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat().font();
+    QCOMPARE(read.family(), TestEnvironment::pinnedFontFamily());
+    QCOMPARE(read.pixelSize(), 30);
+    QVERIFY(read.bold());
+    QVERIFY(read.italic());
+}
+
+void TestRtfCodec::pointSizesReadAsWholeProgramPoints_data()
+{
+    QTest::addColumn<double>("pointSize");
+    QTest::addColumn<int>("size");
+    QTest::newRow("whole") << 12.0 << 12;
+    QTest::newRow("half up") << 12.5 << 13;
+    QTest::newRow("fraction") << 16.2 << 16;
+    QTest::newRow("below one") << 0.3 << 1;
+}
+
+void TestRtfCodec::pointSizesReadAsWholeProgramPoints()
+{
+    QFETCH(double, pointSize);
+    QFETCH(int, size);
+    QTextDocument source;
+    QTextCursor cursor(&source);
+    QTextCharFormat format;
+    format.setFontPointSize(pointSize);
+    cursor.insertText(QStringLiteral("sized"), format);
+    const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
+    QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), size);
+    QVERIFY(!read.hasProperty(QTextFormat::FontPointSize));
 }
 
 void TestRtfCodec::readsWordProcessorFile()
@@ -301,7 +347,7 @@ void TestRtfCodec::readsWordProcessorFile()
     QCOMPARE(first.blockFormat().bottomMargin(), 10.0);
     const QTextCharFormat cafe = fragments(first).first().charFormat();
     QCOMPARE(cafe.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
-    QCOMPARE(cafe.fontPointSize(), 14.0);
+    QCOMPARE(cafe.intProperty(QTextFormat::FontPixelSize), 14);
 
     const QList<QTextFragment> runs = fragments(document.findBlockByNumber(1));
     QCOMPARE(document.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignLeft);

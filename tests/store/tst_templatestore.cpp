@@ -191,7 +191,7 @@ void TestTemplateStore::textCompanionRoundTrip()
     QTextCursor cursor(&text);
     QTextCharFormat format;
     format.setFontFamilies({QStringLiteral("DejaVu Sans")});
-    format.setFontPointSize(24.0);
+    format.setProperty(QTextFormat::FontPixelSize, 24);
     format.setForeground(QColor(255, 102, 255));
     RichTextFormat::setUnderline(format, RichTextFormat::UnderlineSingle, RichTextFormat::PatternSolid);
     cursor.insertText(QStringLiteral("Hello watermark"), format);
