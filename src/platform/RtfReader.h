@@ -163,6 +163,5 @@ private:
     QByteArray m_pendingBytes;
     QString m_pendingText;
     std::vector<Paragraph> m_paragraphs;
-    bool m_endedWithPar = false;
     std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
 };
