@@ -4,36 +4,33 @@
 
 namespace {
 
+// The patterns Qt draws itself; the others draw as a solid line.
+const struct {
+    int pattern;
+    QTextCharFormat::UnderlineStyle qtStyle;
+} patternStyles[] = {
+    {RichTextFormat::PatternDot, QTextCharFormat::DotLine},
+    {RichTextFormat::PatternDash, QTextCharFormat::DashUnderline},
+    {RichTextFormat::PatternDashDot, QTextCharFormat::DashDotLine},
+    {RichTextFormat::PatternDashDotDot, QTextCharFormat::DashDotDotLine},
+};
+
 int patternOfQtStyle(QTextCharFormat::UnderlineStyle style)
 {
-    switch (style) {
-    case QTextCharFormat::DotLine:
-        return RichTextFormat::PatternDot;
-    case QTextCharFormat::DashUnderline:
-        return RichTextFormat::PatternDash;
-    case QTextCharFormat::DashDotLine:
-        return RichTextFormat::PatternDashDot;
-    case QTextCharFormat::DashDotDotLine:
-        return RichTextFormat::PatternDashDotDot;
-    default:
-        return RichTextFormat::PatternSolid;
+    for (const auto &entry : patternStyles) {
+        if (entry.qtStyle == style)
+            return entry.pattern;
     }
+    return RichTextFormat::PatternSolid;
 }
 
 QTextCharFormat::UnderlineStyle qtStyleOfPattern(int pattern)
 {
-    switch (pattern) {
-    case RichTextFormat::PatternDot:
-        return QTextCharFormat::DotLine;
-    case RichTextFormat::PatternDash:
-        return QTextCharFormat::DashUnderline;
-    case RichTextFormat::PatternDashDot:
-        return QTextCharFormat::DashDotLine;
-    case RichTextFormat::PatternDashDotDot:
-        return QTextCharFormat::DashDotDotLine;
-    default:
-        return QTextCharFormat::SingleUnderline;
+    for (const auto &entry : patternStyles) {
+        if (entry.pattern == pattern)
+            return entry.qtStyle;
     }
+    return QTextCharFormat::SingleUnderline;
 }
 
 } // namespace
