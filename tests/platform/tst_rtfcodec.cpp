@@ -61,6 +61,7 @@ private Q_SLOTS:
     void pointSizesReadAsWholeProgramPoints();
     void readsWordProcessorFile();
     void decodesTheDocumentAndFontCodePages();
+    void exactColoursGiveWayToAnEditedStandardTable();
     void malformedInput_data();
     void malformedInput();
 };
@@ -375,7 +376,21 @@ void TestRtfCodec::decodesTheDocumentAndFontCodePages()
     QCOMPARE(readText("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset161 Greek;}}\\f1 \\'e1{\\f0 \\'e1}}", &ok),
              QStringLiteral("\u03b1\u00e1"));
     QCOMPARE(readText("{\\rtf1\\ansi \\'80\\'93x\\'94}", &ok), QStringLiteral("\u20ac\u201cx\u201d"));
+    QCOMPARE(readText("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 Gothic;}}\\f0 \\'82\\'a0\\'82\\'a2}", &ok),
+             QStringLiteral("\u3042\u3044"));
     QCOMPARE(readText("{\\rtf1\\ansi\\uc2 \\u8364\\'80\\'80 and \\uc0\\u233 }", &ok), QStringLiteral("\u20ac and \u00e9"));
+}
+
+void TestRtfCodec::exactColoursGiveWayToAnEditedStandardTable()
+{
+    const QByteArray rtf = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+                           "{\\*\\orvcolortbl;\\red65535\\green0\\blue0\\alpha32768;\\red65535\\green0\\blue0\\alpha32768;}"
+                           "{\\cf1 a}{\\cf2 b}}";
+    QTextDocument document;
+    QVERIFY(RtfReader::read(rtf, &document));
+    const QList<QTextFragment> runs = fragments(document.firstBlock());
+    QCOMPARE(runs.at(0).charFormat().foreground().color().rgba64(), QRgba64::fromRgba64(65535, 0, 0, 32768));
+    QCOMPARE(runs.at(1).charFormat().foreground().color(), QColor(0, 0, 255));
 }
 
 void TestRtfCodec::malformedInput_data()
