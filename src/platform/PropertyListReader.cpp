@@ -138,8 +138,8 @@ QVariant PropertyListReader::readValue(int depth)
 
 QVariant PropertyListReader::readDict(int depth)
 {
-    if (depth > PropertyList::maximumDepth)
-        return fail(QStringLiteral("containers nest deeper than %1 levels").arg(PropertyList::maximumDepth));
+    if (!withinDepth(depth))
+        return QVariant();
     QVariantMap dict;
     for (Step step = nextChild(); step != Step::End; step = nextChild()) {
         if (step == Step::Failed)
@@ -163,8 +163,8 @@ QVariant PropertyListReader::readDict(int depth)
 
 QVariant PropertyListReader::readArray(int depth)
 {
-    if (depth > PropertyList::maximumDepth)
-        return fail(QStringLiteral("containers nest deeper than %1 levels").arg(PropertyList::maximumDepth));
+    if (!withinDepth(depth))
+        return QVariant();
     QVariantList array;
     for (Step step = nextChild(); step != Step::End; step = nextChild()) {
         if (step == Step::Failed)
@@ -249,6 +249,14 @@ QString PropertyListReader::readText()
 {
     const QString text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+bool PropertyListReader::withinDepth(int depth)
+{
+    if (depth <= PropertyList::maximumDepth)
+        return true;
+    fail(QStringLiteral("containers nest deeper than %1 levels").arg(PropertyList::maximumDepth));
+    return false;
 }
 
 QVariant PropertyListReader::fail(const QString &message)

@@ -35,6 +35,7 @@ private:
     QVariant readDate();
     QVariant readData();
     QString readText();
+    bool withinDepth(int depth);
     QVariant fail(const QString &message);
 
     QXmlStreamReader m_xml;

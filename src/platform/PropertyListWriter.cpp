@@ -119,8 +119,8 @@ bool PropertyListWriter::writeValue(const QVariant &value, int depth)
 
 bool PropertyListWriter::writeDict(const QVariantMap &dict, int depth)
 {
-    if (depth > PropertyList::maximumDepth)
-        return fail(QStringLiteral("containers nest deeper than %1 levels").arg(PropertyList::maximumDepth));
+    if (!withinDepth(depth))
+        return false;
     m_xml.writeStartElement(QStringLiteral("dict"));
     for (auto it = dict.cbegin(); it != dict.cend(); ++it) {
         if (!writeText(QStringLiteral("key"), it.key()) || !writeValue(it.value(), depth))
@@ -132,8 +132,8 @@ bool PropertyListWriter::writeDict(const QVariantMap &dict, int depth)
 
 bool PropertyListWriter::writeArray(const QVariantList &array, int depth)
 {
-    if (depth > PropertyList::maximumDepth)
-        return fail(QStringLiteral("containers nest deeper than %1 levels").arg(PropertyList::maximumDepth));
+    if (!withinDepth(depth))
+        return false;
     m_xml.writeStartElement(QStringLiteral("array"));
     for (const QVariant &item : array) {
         if (!writeValue(item, depth))
@@ -203,6 +203,13 @@ void PropertyListWriter::writeCharacters(const QString &text)
         if (!pieces[i].isEmpty())
             m_xml.writeCharacters(pieces[i]);
     }
+}
+
+bool PropertyListWriter::withinDepth(int depth)
+{
+    if (depth <= PropertyList::maximumDepth)
+        return true;
+    return fail(QStringLiteral("containers nest deeper than %1 levels").arg(PropertyList::maximumDepth));
 }
 
 bool PropertyListWriter::fail(const QString &message)

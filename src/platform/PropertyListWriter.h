@@ -29,6 +29,7 @@ private:
     bool writeInteger(const QVariant &value);
     bool writeDate(const QDateTime &date);
     void writeCharacters(const QString &text);
+    bool withinDepth(int depth);
     bool fail(const QString &message);
 
     QByteArray m_bytes;
