@@ -12,8 +12,9 @@ namespace {
 
 using Pixel = quint32;
 constexpr int passCount = 3;
-// Far beyond any picture's size; keeps the box arithmetic in range.
-constexpr double largestSigma = 1e6;
+// Spread over more than ten times the picture's size, no pixel keeps even half a
+// step of any channel, so such blurs leave a transparent picture.
+constexpr double vanishingSpread = 10.0;
 
 // Row access through plain pointers, so worker threads never call into QImage.
 struct Plane
@@ -88,61 +89,76 @@ void boxLine(const Pixel *src, Pixel *dst, int n, int radius)
     }
 }
 
+// The first pass may read zeros beyond its line; only the later passes need the
+// first one's spill kept.
+int spreadOf(const std::array<int, passCount> &radii)
+{
+    return radii[1] + radii[2];
+}
+
+// Each line is blurred inside a margin of zeros wide enough for everything the passes
+// spread beyond the picture, so nothing is lost before the result is cut back.
 void blurRows(const Plane &plane, const std::array<int, passCount> &radii)
 {
+    const int margin = spreadOf(radii);
+    const int length = plane.width + 2 * margin;
     std::vector<int> rows(size_t(plane.height));
     std::iota(rows.begin(), rows.end(), 0);
     QtConcurrent::blockingMap(rows, [&](int y) {
-        std::vector<Pixel> a(size_t(plane.width));
-        std::vector<Pixel> b(size_t(plane.width));
+        std::vector<Pixel> a(size_t(length), 0);
+        std::vector<Pixel> b(size_t(length), 0);
         Pixel *line = plane.row(y);
-        boxLine(line, a.data(), plane.width, radii[0]);
-        boxLine(a.data(), b.data(), plane.width, radii[1]);
-        boxLine(b.data(), line, plane.width, radii[2]);
+        std::copy(line, line + plane.width, a.begin() + margin);
+        boxLine(a.data(), b.data(), length, radii[0]);
+        boxLine(b.data(), a.data(), length, radii[1]);
+        boxLine(a.data(), b.data(), length, radii[2]);
+        std::copy(b.begin() + margin, b.begin() + margin + plane.width, line);
     });
 }
 
-// One vertical box pass over the columns [x0, x1), walking rows so memory is read in order.
-void boxColumns(const Plane &src, const Plane &dst, int x0, int x1, int radius)
+// One vertical box pass over a strip of rows x columns pixels, walking rows so memory
+// is read in order.
+void boxStrip(const Pixel *src, Pixel *dst, int rows, int columns, int radius)
 {
-    const int height = src.height;
     const quint64 window = quint64(2 * radius + 1);
-    std::vector<Sums> sums(size_t(x1 - x0));
-    for (int k = 0; k <= radius && k < height; ++k)
-        for (int x = x0; x < x1; ++x)
-            sums[size_t(x - x0)].add(src.row(k)[x]);
-    for (int y = 0; y < height; ++y) {
-        Pixel *out = dst.row(y);
-        for (int x = x0; x < x1; ++x)
-            out[x] = sums[size_t(x - x0)].average(window);
+    std::vector<Sums> sums(static_cast<size_t>(columns));
+    auto row = [&](int y) { return src + qsizetype(y) * columns; };
+    for (int k = 0; k <= radius && k < rows; ++k)
+        for (int x = 0; x < columns; ++x)
+            sums[size_t(x)].add(row(k)[x]);
+    for (int y = 0; y < rows; ++y) {
+        Pixel *out = dst + qsizetype(y) * columns;
+        for (int x = 0; x < columns; ++x)
+            out[x] = sums[size_t(x)].average(window);
         if (y - radius >= 0)
-            for (int x = x0; x < x1; ++x)
-                sums[size_t(x - x0)].remove(src.row(y - radius)[x]);
-        if (y + radius + 1 < height)
-            for (int x = x0; x < x1; ++x)
-                sums[size_t(x - x0)].add(src.row(y + radius + 1)[x]);
+            for (int x = 0; x < columns; ++x)
+                sums[size_t(x)].remove(row(y - radius)[x]);
+        if (y + radius + 1 < rows)
+            for (int x = 0; x < columns; ++x)
+                sums[size_t(x)].add(row(y + radius + 1)[x]);
     }
 }
 
-void blurColumns(QImage &image, const std::array<int, passCount> &radii)
+void blurColumns(const Plane &plane, const std::array<int, passCount> &radii)
 {
-    constexpr int stripWidth = 256;
+    constexpr int stripWidth = 64;
+    const int margin = spreadOf(radii);
+    const int rows = plane.height + 2 * margin;
     std::vector<int> strips;
-    for (int x = 0; x < image.width(); x += stripWidth)
+    for (int x = 0; x < plane.width; x += stripWidth)
         strips.push_back(x);
-    QImage other(image.size(), image.format());
-    const Plane planes[2] = {Plane(image), Plane(other)};
-    int from = 0;
-    for (int radius : radii) {
-        const Plane &src = planes[from];
-        const Plane &dst = planes[1 - from];
-        QtConcurrent::blockingMap(strips, [&](int x0) {
-            boxColumns(src, dst, x0, std::min(x0 + stripWidth, src.width), radius);
-        });
-        from = 1 - from;
-    }
-    if (from == 1)
-        image = other;
+    QtConcurrent::blockingMap(strips, [&](int x0) {
+        const int columns = std::min(stripWidth, plane.width - x0);
+        std::vector<Pixel> a(size_t(rows) * size_t(columns), 0);
+        std::vector<Pixel> b(a.size(), 0);
+        for (int y = 0; y < plane.height; ++y)
+            std::copy_n(plane.row(y) + x0, columns, a.begin() + qsizetype(y + margin) * columns);
+        boxStrip(a.data(), b.data(), rows, columns, radii[0]);
+        boxStrip(b.data(), a.data(), rows, columns, radii[1]);
+        boxStrip(a.data(), b.data(), rows, columns, radii[2]);
+        for (int y = 0; y < plane.height; ++y)
+            std::copy_n(b.begin() + qsizetype(y + margin) * columns, columns, plane.row(y) + x0);
+    });
 }
 
 } // namespace
@@ -153,8 +169,13 @@ QImage GaussianBlur::blurred(const QImage &image, double sigma)
     result.setDevicePixelRatio(1.0);
     if (result.isNull() || !(sigma > 0.0) || !std::isfinite(sigma))
         return result;
-    const std::array<int, passCount> radii = boxRadii(std::min(sigma, largestSigma));
-    blurRows(Plane(result), radii);
-    blurColumns(result, radii);
+    if (sigma > vanishingSpread * std::max(result.width(), result.height())) {
+        result.fill(Qt::transparent);
+        return result;
+    }
+    const std::array<int, passCount> radii = boxRadii(sigma);
+    const Plane plane(result);
+    blurRows(plane, radii);
+    blurColumns(plane, radii);
     return result;
 }
