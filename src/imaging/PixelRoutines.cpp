@@ -1,5 +1,6 @@
 #include "imaging/PixelRoutines.h"
 
+#include "imaging/PixelByte.h"
 #include "imaging/PixelWorkBuffers.h"
 #include "platform/Log.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -22,16 +24,6 @@ struct Pixels
 
     quint8 *at(qint64 pixel) const { return bytes + pixel * bytesPerPixel; }
 };
-
-// The integer part, kept within a byte; values that are not numbers count as 0.
-quint8 wholeByte(double value)
-{
-    if (!(value > 0.0))
-        return 0;
-    if (value >= 255.0)
-        return 255;
-    return quint8(value);
-}
 
 double finiteOrZero(double value)
 {
@@ -55,7 +47,7 @@ void storeFilterContent(const Pixels &pixels, const double filter[3], quint8 *co
         }
         quint8 *out = content + p * pixels.bytesPerPixel;
         for (int c = 0; c < 3; ++c)
-            out[c] = (pixel[c] == 0 || !any) ? 0 : wholeByte(pixel[c] * double(smallest) / ratio[c]);
+            out[c] = (pixel[c] == 0 || !any) ? 0 : PixelByte::wholeByte(pixel[c] * double(smallest) / ratio[c]);
     }
 }
 
@@ -94,8 +86,8 @@ void writeBack(const Pixels &pixels, const double *values, float ratio, double a
         quint8 *pixel = pixels.at(p);
         const double *value = values + p * pixels.bytesPerPixel;
         for (int c = 0; c < 3; ++c)
-            pixel[c] = wholeByte(value[c] / ratio);
-        pixel[3] = wholeByte(pixel[3] * alphaImage);
+            pixel[c] = PixelByte::wholeByte(value[c] / ratio);
+        pixel[3] = PixelByte::wholeByte(pixel[3] * alphaImage);
     }
 }
 
@@ -237,7 +229,7 @@ void PixelRoutines::applyBrightnessToPixels(quint8 *pixels, int width, int heigh
     for (qint64 p = 0; p < count; ++p) {
         quint8 *pixel = pixels + p * bytesPerPixel;
         for (int c = 0; c < 3; ++c)
-            pixel[c] = wholeByte(std::min(255.0f, pixel[c] * factor));
+            pixel[c] = PixelByte::wholeByte(std::min(255.0f, pixel[c] * factor));
     }
 }
 
