@@ -2,6 +2,7 @@
 
 #include "imaging/ImageMethods.h"
 #include "imaging/RenderableView.h"
+#include "imaging/TextWatermarkRenderer.h"
 #include "platform/Log.h"
 #include "records/ScreenScale.h"
 
@@ -99,4 +100,10 @@ void BivoGraphic::gradientColorBytes(quint8 *bytes, int width, int height, int b
     const qsizetype rowBytes = qsizetype(width) * bytesPerPixel;
     for (int y = 1; y < height; ++y)
         std::memcpy(bytes + y * rowBytes, bytes, size_t(rowBytes));
+}
+
+QImage BivoGraphic::watermarkImage(const QImage &image, const ImageSetting &imageSetting,
+                                   const QList<TavWatermarkTextProperty> &arrayWatermarks)
+{
+    return TextWatermarkRenderer::render(image, imageSetting, arrayWatermarks);
 }

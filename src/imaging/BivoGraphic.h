@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/RgbaColor.h"
+#include "records/ImageSetting.h"
+#include "records/TavWatermarkTextProperty.h"
 
 #include <QImage>
 #include <QList>
@@ -8,7 +10,8 @@
 
 class RenderableView;
 
-// Rendering services: views into images, the screen scale and multi-stop gradients.
+// Rendering services: views into images, the screen scale, multi-stop gradients and
+// text watermarks.
 class BivoGraphic
 {
 public:
@@ -23,4 +26,9 @@ public:
     // not premultiplied; at most the first four bytes of each pixel are written).
     static void gradientColorBytes(quint8 *bytes, int width, int height, int bytesPerPixel,
                                    const QList<RgbaColor> &arrayColors);
+
+    // The picture at its own pixel size with every text watermark drawn over it, in
+    // order; the setting describes the picture's file (path, properties, attributes).
+    static QImage watermarkImage(const QImage &image, const ImageSetting &imageSetting,
+                                 const QList<TavWatermarkTextProperty> &arrayWatermarks);
 };
