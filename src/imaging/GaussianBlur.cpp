@@ -50,6 +50,8 @@ std::array<int, passCount> boxRadii(double sigma)
     return radii;
 }
 
+// Running channel sums of a box window. Averages multiply by a fixed-point reciprocal
+// of the window instead of dividing: the error stays far below half a step.
 struct Sums
 {
     quint64 c[4] = {0, 0, 0, 0};
@@ -64,24 +66,30 @@ struct Sums
         for (int k = 0; k < 4; ++k)
             c[k] -= (p >> (8 * k)) & 0xff;
     }
-    Pixel average(quint64 window) const
+    Pixel average(quint64 reciprocal) const
     {
         Pixel p = 0;
         for (int k = 0; k < 4; ++k)
-            p |= Pixel((c[k] + window / 2) / window) << (8 * k);
+            p |= Pixel((c[k] * reciprocal + (quint64(1) << 31)) >> 32) << (8 * k);
         return p;
     }
 };
 
+quint64 reciprocalOf(int radius)
+{
+    const quint64 window = quint64(2 * radius + 1);
+    return ((quint64(1) << 32) + window / 2) / window;
+}
+
 // One box pass along a line of n pixels, zeros beyond both ends.
 void boxLine(const Pixel *src, Pixel *dst, int n, int radius)
 {
-    const quint64 window = quint64(2 * radius + 1);
+    const quint64 reciprocal = reciprocalOf(radius);
     Sums sums;
     for (int k = 0; k <= radius && k < n; ++k)
         sums.add(src[k]);
     for (int x = 0; x < n; ++x) {
-        dst[x] = sums.average(window);
+        dst[x] = sums.average(reciprocal);
         if (x - radius >= 0)
             sums.remove(src[x - radius]);
         if (x + radius + 1 < n)
@@ -120,7 +128,7 @@ void blurRows(const Plane &plane, const std::array<int, passCount> &radii)
 // is read in order.
 void boxStrip(const Pixel *src, Pixel *dst, int rows, int columns, int radius)
 {
-    const quint64 window = quint64(2 * radius + 1);
+    const quint64 reciprocal = reciprocalOf(radius);
     std::vector<Sums> sums(static_cast<size_t>(columns));
     auto row = [&](int y) { return src + qsizetype(y) * columns; };
     for (int k = 0; k <= radius && k < rows; ++k)
@@ -129,7 +137,7 @@ void boxStrip(const Pixel *src, Pixel *dst, int rows, int columns, int radius)
     for (int y = 0; y < rows; ++y) {
         Pixel *out = dst + qsizetype(y) * columns;
         for (int x = 0; x < columns; ++x)
-            out[x] = sums[size_t(x)].average(window);
+            out[x] = sums[size_t(x)].average(reciprocal);
         if (y - radius >= 0)
             for (int x = 0; x < columns; ++x)
                 sums[size_t(x)].remove(row(y - radius)[x]);

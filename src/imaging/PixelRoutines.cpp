@@ -51,9 +51,20 @@ void storeFilterContent(const Pixels &pixels, const double filter[3], quint8 *co
     }
 }
 
+// How steeply the weight falls off with distance: the power 11 - 10 x scope.
+struct Steepness
+{
+    explicit Steepness(double scope)
+        : power(float(11.0 - 10.0 * scope)), twoToPower(std::pow(2.0f, power))
+    {
+    }
+    float power;
+    float twoToPower;
+};
+
 // 1 for the filter colour itself, falling to 0 for the farthest colour, steeper for a
 // smaller scope.
-float likeness(const quint8 *pixel, const double filter[3], double scope)
+float likeness(const quint8 *pixel, const double filter[3], const Steepness &steepness)
 {
     float squares = 0.0f;
     for (int c = 0; c < 3; ++c) {
@@ -61,9 +72,8 @@ float likeness(const quint8 *pixel, const double filter[3], double scope)
         squares += difference * difference;
     }
     float similarity = 1.0f - std::sqrt(squares) / largestDistance;
-    const float power = float(11.0 - 10.0 * scope);
-    if (power > 1.0f)
-        similarity = std::pow(similarity + 1.0f, power) / std::pow(2.0f, power);
+    if (steepness.power > 1.0f)
+        similarity = std::pow(similarity + 1.0f, steepness.power) / steepness.twoToPower;
     return similarity;
 }
 
@@ -95,13 +105,14 @@ float replaceColor(const Pixels &pixels, const double filter[3], const double de
                    double intensity, double scope, PixelWorkBuffers &buffers)
 {
     storeFilterContent(pixels, filter, buffers.pixelWorkBytes());
+    const Steepness steepness(scope);
     float largest = 0.0f;
     for (qint64 p = 0; p < pixels.count; ++p) {
         const quint8 *pixel = pixels.at(p);
         const qint64 offset = p * pixels.bytesPerPixel;
         const quint8 *content = buffers.pixelWorkBytes() + offset;
         double *value = buffers.pixelWorkDoubles() + offset;
-        const double weight = intensity * likeness(pixel, filter, scope);
+        const double weight = intensity * likeness(pixel, filter, steepness);
         for (int c = 0; c < 3; ++c)
             value[c] = pixel[c] - content[c] * weight + 255.0 * destination[c] * weight;
         largest = std::max(largest, largestOfThree(value));
