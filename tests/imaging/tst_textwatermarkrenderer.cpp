@@ -28,6 +28,18 @@ QRect paintedBounds(const QImage &image, const QRect &area, int threshold = 0)
     return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Where the record's copies land on a transparent 1000 x 800 image.
+QRect renderedBounds(const TavWatermarkTextProperty &record)
+{
+    const QImage output = BivoGraphic::watermarkImage(transparent(QSize(1000, 800)), ImageSetting(), {record});
+    return paintedBounds(output, output.rect());
+}
+
+bool sameCentre(const QRect &a, const QRect &b)
+{
+    return qAbs(a.center().x() - b.center().x()) <= 1 && qAbs(a.center().y() - b.center().y()) <= 1;
+}
+
 // A copy on an opaque red background, so the painted pixels show the copy's rectangle.
 TavWatermarkTextProperty boxedRecord(const QString &text)
 {
@@ -208,15 +220,12 @@ void TestTextWatermarkRenderer::gridWithoutRowsDrawsNothing()
 void TestTextWatermarkRenderer::randomScaleKeepsTheCentre()
 {
     TavWatermarkTextProperty record = centredRecord(QStringLiteral("Hi"));
-    const QRect fitted = paintedBounds(BivoGraphic::watermarkImage(transparent(QSize(1000, 800)), ImageSetting(), {record}),
-                                       QRect(0, 0, 1000, 800));
+    const QRect fitted = renderedBounds(record);
     record.setRatioScaleRandomMin(0.5);
     record.setRatioScaleRandomMax(1.5);
     for (int run = 0; run < 8; ++run) {
-        const QImage output = BivoGraphic::watermarkImage(transparent(QSize(1000, 800)), ImageSetting(), {record});
-        const QRect painted = paintedBounds(output, output.rect());
-        QVERIFY(qAbs(painted.center().x() - fitted.center().x()) <= 1);
-        QVERIFY(qAbs(painted.center().y() - fitted.center().y()) <= 1);
+        const QRect painted = renderedBounds(record);
+        QVERIFY(sameCentre(painted, fitted));
         QVERIFY(painted.width() >= fitted.width() / 2 - 1 && painted.width() <= fitted.width() * 3 / 2 + 1);
     }
 }
@@ -224,16 +233,13 @@ void TestTextWatermarkRenderer::randomScaleKeepsTheCentre()
 void TestTextWatermarkRenderer::rotationTurnsTheCopyAboutItsCentre()
 {
     TavWatermarkTextProperty record = centredRecord(QStringLiteral("Hi"));
-    const QRect upright = paintedBounds(BivoGraphic::watermarkImage(transparent(QSize(1000, 800)), ImageSetting(), {record}),
-                                        QRect(0, 0, 1000, 800));
+    const QRect upright = renderedBounds(record);
     record.setAngleRotateRandomFrom(90);
     record.setAngleRotateRandomTo(90);
-    const QRect turned = paintedBounds(BivoGraphic::watermarkImage(transparent(QSize(1000, 800)), ImageSetting(), {record}),
-                                       QRect(0, 0, 1000, 800));
+    const QRect turned = renderedBounds(record);
     QVERIFY(qAbs(turned.width() - upright.height()) <= 2);
     QVERIFY(qAbs(turned.height() - upright.width()) <= 2);
-    QVERIFY(qAbs(turned.center().x() - upright.center().x()) <= 1);
-    QVERIFY(qAbs(turned.center().y() - upright.center().y()) <= 1);
+    QVERIFY(sameCentre(turned, upright));
 }
 
 void TestTextWatermarkRenderer::fillAndOutline_data()
