@@ -1,11 +1,10 @@
 #include "imaging/ImageMethods.h"
 
 #include "imaging/GaussianBlur.h"
+#include "platform/ImageFileWriter.h"
 #include "platform/Log.h"
 
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTransform>
 #include <QtMath>
 
@@ -36,25 +35,14 @@ QImage transparentImage(const QSize &size)
     return image;
 }
 
-bool writeImage(const QImage &image, const QString &path, const char *format, int quality)
+bool writeImage(const QImage &image, const QString &path, const QString &typeIdentifier,
+                const QVariantMap &properties)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcOrvalen) << "cannot open" << path << file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
-        qCWarning(lcOrvalen) << "cannot encode" << path << writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcOrvalen) << "cannot write" << path << file.errorString();
-        return false;
-    }
-    return true;
+    QString error;
+    if (ImageFileWriter::write(path, image, typeIdentifier, properties, &error))
+        return true;
+    qCWarning(lcOrvalen) << "cannot write" << path << error;
+    return false;
 }
 
 } // namespace
@@ -144,10 +132,10 @@ QImage ImageMethods::imageRotatedByDegrees(const QImage &image, double degrees)
 
 bool ImageMethods::saveAsJpegWithName(const QImage &image, const QString &path)
 {
-    return writeImage(image, path, "jpeg", 100);
+    return writeImage(image, path, QStringLiteral("public.jpeg"), {{ImageFileWriter::qualityKey, 1.0}});
 }
 
 bool ImageMethods::saveAsPNGWithName(const QImage &image, const QString &path)
 {
-    return writeImage(image, path, "png", -1);
+    return writeImage(image, path, QStringLiteral("public.png"), {});
 }

@@ -21,11 +21,24 @@ bool looksLikePostScript(const QByteArray &header)
     return header.startsWith("%!PS") || header.startsWith("\xC5\xD0\xD3\xC6");
 }
 
+// A PostScript program cut short may still draw its first part; the end-of-file
+// comment that conforming EPS writers close with tells a whole file from a cut one.
+// The binary DOS form keeps a preview after the program and is not checked.
+bool endsAsWritten(QFile *file, const QByteArray &header)
+{
+    if (!header.startsWith("%!PS"))
+        return true;
+    const qint64 tail = qMin<qint64>(file->size(), 1024);
+    if (!file->seek(file->size() - tail))
+        return false;
+    return file->read(tail).contains("%%EOF");
+}
+
 // A bounding box that would render beyond the size limits is refused before
 // Ghostscript spends time and disk on it.
 bool boundingBoxFits(const QByteArray &header)
 {
-    static const QRegularExpression box(QStringLiteral(
+    const QRegularExpression box(QStringLiteral(
         "%%BoundingBox:\\s*(-?\\d+)\\s+(-?\\d+)\\s+(-?\\d+)\\s+(-?\\d+)"));
     const QRegularExpressionMatch match = box.match(QString::fromLatin1(header));
     if (!match.hasMatch())
@@ -86,7 +99,7 @@ QImage GhostscriptRenderer::render(const QString &path, int maxPixelSize)
 {
     QFile file(path);
     const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(headerBytes) : QByteArray();
-    if (!looksLikePostScript(header) || !boundingBoxFits(header)) {
+    if (!looksLikePostScript(header) || !boundingBoxFits(header) || !endsAsWritten(&file, header)) {
         qCWarning(lcOrvalen) << "Not a renderable EPS file:" << path;
         return {};
     }

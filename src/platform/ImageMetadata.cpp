@@ -152,6 +152,17 @@ void setResolution(const QVariantMap &properties, Exiv2::ExifData *exif)
     (*exif)["Exif.Image.ResolutionUnit"] = uint16_t(2);
 }
 
+// A source's dimension tags describe the source; a turned or resized result has others.
+void setPixelDimensions(const QSize &pixelSize, Exiv2::ExifData *exif)
+{
+    const char *const keys[] = {"Exif.Photo.PixelXDimension", "Exif.Photo.PixelYDimension"};
+    const uint32_t values[] = {uint32_t(pixelSize.width()), uint32_t(pixelSize.height())};
+    for (int i = 0; i < 2; ++i) {
+        if (exif->findKey(Exiv2::ExifKey(keys[i])) != exif->end())
+            (*exif)[keys[i]] = values[i];
+    }
+}
+
 QByteArray contents(Exiv2::BasicIo &io)
 {
     if (io.open() != 0)
@@ -188,7 +199,8 @@ QSizeF ImageMetadata::resolution(const QVariantMap &properties)
     return exifResolution(properties.value(ExifPropertyGroups::tiffGroup).toMap());
 }
 
-bool ImageMetadata::embedProperties(QByteArray *encoded, const QVariantMap &properties, QString *error)
+bool ImageMetadata::embedProperties(QByteArray *encoded, const QSize &pixelSize,
+                                    const QVariantMap &properties, QString *error)
 {
     setUpExiv2();
     try {
@@ -199,6 +211,7 @@ bool ImageMetadata::embedProperties(QByteArray *encoded, const QVariantMap &prop
         ExifPropertyGroups::toExiv2(properties, &exif, &image->iptcData());
         setOrientation(properties, &exif);
         setResolution(properties, &exif);
+        setPixelDimensions(pixelSize, &exif);
         Exiv2::ExifThumb(exif).erase();
         image->writeMetadata();
         const QByteArray written = contents(image->io());

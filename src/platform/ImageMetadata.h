@@ -18,8 +18,10 @@ public:
     static QVariantMap readProperties(const QString &path);
     // Writes "Orientation", the resolution and every group the format can hold into
     // encoded JPEG, PNG, TIFF or JPEG 2000 data, and drops any embedded EXIF thumbnail
-    // (it would show the picture as it was before). False, with the reason, on failure.
-    static bool embedProperties(QByteArray *encoded, const QVariantMap &properties, QString *error);
+    // (it would show the picture as it was before). EXIF pixel dimensions carried over
+    // from a source are set to pixelSize. False, with the reason, on failure.
+    static bool embedProperties(QByteArray *encoded, const QSize &pixelSize,
+                                const QVariantMap &properties, QString *error);
     // The resolution the dictionary asks for, in dots per inch: "DPIWidth" and
     // "DPIHeight", else the "{TIFF}" resolution; empty when it names none.
     static QSizeF resolution(const QVariantMap &properties);

@@ -92,8 +92,3 @@ QString ImageTypes::typeIdentifierForExtension(const QString &extension)
 {
     return typeIdentifiers().value(extension.toUpper());
 }
-
-bool ImageTypes::canWrite(const QString &typeIdentifier)
-{
-    return !typeIdentifier.isEmpty() && typeIdentifiers().values().contains(typeIdentifier);
-}

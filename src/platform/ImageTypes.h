@@ -24,5 +24,4 @@ public:
     static QByteArray magickFormatForExtension(const QString &extension);
     // "public.png", "public.jpeg", ... for an output extension, or an empty text.
     static QString typeIdentifierForExtension(const QString &extension);
-    static bool canWrite(const QString &typeIdentifier);
 };

@@ -47,6 +47,9 @@ QImage toQImage(Magick::Image &image)
     QImage result(size, QImage::Format_RGBA8888);
     if (result.isNull())
         return {};
+    // A CMYK picture's channels are not red, green and blue until converted.
+    if (image.colorSpace() == Magick::CMYKColorspace)
+        image.colorSpace(Magick::sRGBColorspace);
     // RGBA8888 rows are width * 4 bytes with no padding, so the pixels go in at once.
     image.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::CharPixel, result.bits());
     return result;

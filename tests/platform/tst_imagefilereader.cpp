@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <Magick++.h>
+
 class TestImageFileReader : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,9 @@ private Q_SLOTS:
     void readsEachType_data();
     void readsEachType();
     void rawOrientationIsApplied();
+    void cmykPsdReadsAsRgb();
+    void rawPreviewStandsInWhenLargeEnough_data();
+    void rawPreviewStandsInWhenLargeEnough();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -64,6 +69,12 @@ void TestImageFileReader::initTestCase()
     const QByteArray pngBytes = png.readAll();
     QVERIFY(ImageFixtures::writeBytes(path("cut.jpg"), jpegBytes.left(jpegBytes.size() - 40)));
     QVERIFY(ImageFixtures::writeBytes(path("cut.png"), pngBytes.left(pngBytes.size() / 2)));
+    for (const char *name : {"still.jp2", "layers.psd", "linear.dng", "deep.tiff", "page.eps"}) {
+        QFile whole(path(name));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QVERIFY(ImageFixtures::writeBytes(path(QStringLiteral("cut-") + name), bytes.left(bytes.size() / 2)));
+    }
     QVERIFY(ImageFixtures::writeBytes(path("empty.png"), {}));
     QByteArray noise(4096, '\0');
     for (int i = 0; i < noise.size(); ++i)
@@ -107,6 +118,11 @@ void TestImageFileReader::readsEachType_data()
     QTest::newRow("dng within a pixel limit") << "linear.dng" << 8 << QSize(8, 6);
     QTest::newRow("truncated jpeg") << "cut.jpg" << 0 << none;
     QTest::newRow("truncated png") << "cut.png" << 0 << none;
+    QTest::newRow("truncated jp2") << "cut-still.jp2" << 0 << none;
+    QTest::newRow("truncated psd") << "cut-layers.psd" << 0 << none;
+    QTest::newRow("truncated dng") << "cut-linear.dng" << 0 << none;
+    QTest::newRow("truncated tiff") << "cut-deep.tiff" << 0 << none;
+    QTest::newRow("truncated eps") << "cut-page.eps" << 0 << none;
     QTest::newRow("empty file") << "empty.png" << 0 << none;
     QTest::newRow("noise as jpeg") << "noise.jpg" << 0 << none;
     QTest::newRow("jpeg header then garbage") << "jpegstart.jpg" << 0 << none;
@@ -141,6 +157,45 @@ void TestImageFileReader::rawOrientationIsApplied()
     // full green in the pattern.
     QVERIFY(qRed(image.pixel(0, 0)) < 64);
     QVERIFY(qGreen(image.pixel(0, 0)) > 128);
+}
+
+void TestImageFileReader::cmykPsdReadsAsRgb()
+{
+    Magick::Image cmyk(Magick::Geometry(20, 10), Magick::Color("red"));
+    cmyk.colorSpace(Magick::CMYKColorspace);
+    cmyk.magick("PSD");
+    Magick::Blob blob;
+    cmyk.write(&blob);
+    QVERIFY(ImageFixtures::writeBytes(path("cmyk.psd"),
+                                      QByteArray(static_cast<const char *>(blob.data()), qsizetype(blob.length()))));
+    const QImage image = ImageFileReader::read(path("cmyk.psd"));
+    QCOMPARE(image.size(), QSize(20, 10));
+    const QColor colour = image.pixelColor(5, 5);
+    QVERIFY2(colour.red() > 200 && colour.green() < 50 && colour.blue() < 50, qPrintable(colour.name()));
+}
+
+void TestImageFileReader::rawPreviewStandsInWhenLargeEnough_data()
+{
+    QTest::addColumn<int>("maxPixelSize");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("fromPreview");
+    QTest::newRow("preview as large as asked") << 32 << QSize(32, 24) << true;
+    QTest::newRow("preview scaled down") << 16 << QSize(16, 12) << true;
+    QTest::newRow("preview too small") << 48 << QSize(48, 36) << false;
+    QTest::newRow("full size") << 0 << QSize(64, 48) << false;
+}
+
+void TestImageFileReader::rawPreviewStandsInWhenLargeEnough()
+{
+    QFETCH(int, maxPixelSize);
+    QFETCH(QSize, expected);
+    QFETCH(bool, fromPreview);
+    QVERIFY(ImageFixtures::writeDngWithPreview(path("preview.dng"), QSize(64, 48), QSize(32, 24)));
+    const QImage image = ImageFileReader::read(path("preview.dng"), maxPixelSize);
+    QCOMPARE(image.size(), expected);
+    // The preview is solid blue; the developed pattern has red growing to the right.
+    const QRgb right = image.pixel(image.width() - 1, 0);
+    QCOMPARE(qBlue(right) > 200 && qRed(right) < 50, fromPreview);
 }
 
 QTEST_GUILESS_MAIN(TestImageFileReader)

@@ -47,7 +47,9 @@ void TestImageMetadata::jpegGroupsUseTagNames()
     const QVariantMap exif = camera.value("{Exif}").toMap();
     QCOMPARE(exif.value("DateTimeOriginal"), QVariant(QStringLiteral("2024:03:03 09:05:07")));
     QCOMPARE(exif.value("ISOSpeedRatings"), QVariant(qint64(200)));
-    QCOMPARE(camera.value("{IPTC}").toMap().value("Keywords"), QVariant(QVariantList{QStringLiteral("tower")}));
+    const QVariantMap iptc = camera.value("{IPTC}").toMap();
+    QCOMPARE(iptc.value("Keywords"), QVariant(QVariantList{QStringLiteral("tower")}));
+    QCOMPARE(iptc.value("CopyrightNotice"), QVariant(QStringLiteral("IPTC Copyright")));
 }
 
 void TestImageMetadata::gpsPositionIsDecimalDegrees()

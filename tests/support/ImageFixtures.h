@@ -14,6 +14,9 @@ public:
     static bool writeJpegWithExif(const QString &path, const QSize &size, int orientation);
     // A linear (demosaiced) DNG of 16-bit RGB samples.
     static bool writeMinimalDng(const QString &path, const QSize &size, int orientation);
+    // A DNG whose main directory is a solid blue RGB preview and whose sub-directory
+    // holds the linear RAW pattern.
+    static bool writeDngWithPreview(const QString &path, const QSize &size, const QSize &previewSize);
     static bool writeEps(const QString &path, const QSize &size);
     static bool writeBytes(const QString &path, const QByteArray &bytes);
 
