@@ -97,11 +97,13 @@ void boxLine(const Pixel *src, Pixel *dst, int n, int radius)
     }
 }
 
-// The first pass may read zeros beyond its line; only the later passes need the
-// first one's spill kept.
+// How far beyond the picture the passes must keep what they spread: the values the last
+// pass reads for pixels inside (up to r3 out) and the first pass's spill the second one
+// reads for those (up to r2 + r3 out); nothing reaches further than r1 + r2 and r1.
 int spreadOf(const std::array<int, passCount> &radii)
 {
-    return radii[1] + radii[2];
+    const int r1 = radii[0], r2 = radii[1], r3 = radii[2];
+    return std::max(std::min(r3, r1 + r2), std::min(r2 + r3, r1));
 }
 
 // Each line is blurred inside a margin of zeros wide enough for everything the passes
@@ -149,9 +151,11 @@ void boxStrip(const Pixel *src, Pixel *dst, int rows, int columns, int radius)
 
 void blurColumns(const Plane &plane, const std::array<int, passCount> &radii)
 {
-    constexpr int stripWidth = 64;
     const int margin = spreadOf(radii);
     const int rows = plane.height + 2 * margin;
+    // Narrower strips when the margins are tall keep each worker's copy small.
+    constexpr qsizetype stripPixels = qsizetype(1) << 22;
+    const int stripWidth = int(std::clamp<qsizetype>(stripPixels / rows, 1, 64));
     std::vector<int> strips;
     for (int x = 0; x < plane.width; x += stripWidth)
         strips.push_back(x);
