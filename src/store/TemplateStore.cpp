@@ -1,6 +1,6 @@
 #include "store/TemplateStore.h"
 
-#include "platform/ImageFileWriter.h"
+#include "imaging/ImageMethods.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/RtfReader.h"
@@ -210,23 +210,12 @@ QString TemplateStore::watermarkSettingImagePath(const QString &settingId, const
     return companionPath(settingId, name, QStringLiteral(".png"));
 }
 
-bool TemplateStore::writeImage(const QImage &image, const QString &path, const QString &typeIdentifier)
-{
-    QString error;
-    const QVariantMap properties{{ImageFileWriter::qualityKey, 1.0}};
-    if (image.isNull() || !ImageFileWriter::write(path, image, typeIdentifier, properties, &error)) {
-        qCWarning(lcOrvalen) << "Cannot write image" << path << error;
-        return false;
-    }
-    return true;
-}
-
 QString TemplateStore::saveImageAsPNGFile(const QImage &image, const QString &fullPath)
 {
     if (fullPath.isEmpty())
         return QString();
     makeFolderForFile(fullPath);
-    return writeImage(image, fullPath, QStringLiteral("public.png")) ? fullPath : QString();
+    return ImageMethods::saveAsPNGWithName(image, fullPath) ? fullPath : QString();
 }
 
 std::optional<QVariantMap> TemplateStore::loadDictionaryFromFile(const QString &fullPath)
@@ -290,5 +279,6 @@ QString TemplateStore::saveImageToPicturesFolder(const QString &subfolder, const
         return QString();
     makeFolderForFile(path);
     const bool png = QFileInfo(path).suffix().toUpper() == u"PNG";
-    return writeImage(image, path, png ? QStringLiteral("public.png") : QStringLiteral("public.jpeg")) ? path : QString();
+    const bool written = png ? ImageMethods::saveAsPNGWithName(image, path) : ImageMethods::saveAsJpegWithName(image, path);
+    return written ? path : QString();
 }

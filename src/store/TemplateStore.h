@@ -67,5 +67,4 @@ private:
     static bool prepareStoreWrite(const QString &filePath);
     static void makeFolderForFile(const QString &filePath);
     static QString freePathFor(const QString &path);
-    static bool writeImage(const QImage &image, const QString &path, const QString &typeIdentifier);
 };

@@ -309,7 +309,7 @@ void TestTemplateStore::failedWriteIsReported()
     QVERIFY(!TemplateStore::saveWatermarkSettingDictionary(designA, design(designA, QStringLiteral("x"))));
     const QString path = TemplateStore::watermarkSettingImagePath(designA, textObject);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error: Create folder failed")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot write image")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
     QVERIFY(TemplateStore::saveImageAsPNGFile(smallImage(), path).isEmpty());
 }
 
