@@ -4,16 +4,32 @@
 
 namespace {
 
+constexpr int styleNone = WatermarkTextPropertyUnderlineStyleNone;
+constexpr int styleSingle = WatermarkTextPropertyUnderlineStyleSingle;
+constexpr int styleDouble = WatermarkTextPropertyUnderlineStyleDouble;
+constexpr int patternSolid = WatermarkTextPropertyUnderlineStylePatternSolid;
+constexpr int patternByWord = WatermarkTextPropertyUnderlineStylePatternUnderlineByWord;
+
 // The patterns Qt draws itself; the others draw as a solid line.
 const struct {
     int pattern;
     QTextCharFormat::UnderlineStyle qtStyle;
 } patternStyles[] = {
-    {RichTextFormat::PatternDot, QTextCharFormat::DotLine},
-    {RichTextFormat::PatternDash, QTextCharFormat::DashUnderline},
-    {RichTextFormat::PatternDashDot, QTextCharFormat::DashDotLine},
-    {RichTextFormat::PatternDashDotDot, QTextCharFormat::DashDotDotLine},
+    {WatermarkTextPropertyUnderlineStylePatternDot, QTextCharFormat::DotLine},
+    {WatermarkTextPropertyUnderlineStylePatternDash, QTextCharFormat::DashUnderline},
+    {WatermarkTextPropertyUnderlineStylePatternDashDot, QTextCharFormat::DashDotLine},
+    {WatermarkTextPropertyUnderlineStylePatternDashDotDot, QTextCharFormat::DashDotDotLine},
 };
+
+bool isStyle(int style)
+{
+    return style >= styleSingle && style <= styleDouble;
+}
+
+bool isPattern(int pattern)
+{
+    return pattern >= patternSolid && pattern <= patternByWord;
+}
 
 int patternOfQtStyle(QTextCharFormat::UnderlineStyle style)
 {
@@ -21,7 +37,7 @@ int patternOfQtStyle(QTextCharFormat::UnderlineStyle style)
         if (entry.qtStyle == style)
             return entry.pattern;
     }
-    return RichTextFormat::PatternSolid;
+    return patternSolid;
 }
 
 QTextCharFormat::UnderlineStyle qtStyleOfPattern(int pattern)
@@ -39,34 +55,34 @@ int RichTextFormat::underlineStyle(const QTextCharFormat &format)
 {
     if (format.hasProperty(UnderlineStyle)) {
         const int style = format.intProperty(UnderlineStyle);
-        return style >= UnderlineSingle && style <= UnderlineDouble ? style : UnderlineNone;
+        return isStyle(style) ? style : styleNone;
     }
     const bool qtUnderline = format.underlineStyle() != QTextCharFormat::NoUnderline
         || format.boolProperty(QTextFormat::FontUnderline);
-    return qtUnderline ? UnderlineSingle : UnderlineNone;
+    return qtUnderline ? styleSingle : styleNone;
 }
 
 int RichTextFormat::underlinePattern(const QTextCharFormat &format)
 {
-    if (underlineStyle(format) == UnderlineNone)
-        return PatternSolid;
+    if (underlineStyle(format) == styleNone)
+        return patternSolid;
     if (format.hasProperty(UnderlinePattern)) {
         const int pattern = format.intProperty(UnderlinePattern);
-        return pattern >= PatternSolid && pattern <= PatternByWord ? pattern : PatternSolid;
+        return isPattern(pattern) ? pattern : patternSolid;
     }
     return patternOfQtStyle(format.underlineStyle());
 }
 
 void RichTextFormat::setUnderline(QTextCharFormat &format, int style, int pattern)
 {
-    if (style <= UnderlineNone || style > UnderlineDouble) {
+    if (!isStyle(style)) {
         format.clearProperty(UnderlineStyle);
         format.clearProperty(UnderlinePattern);
         format.setUnderlineStyle(QTextCharFormat::NoUnderline);
         return;
     }
-    if (pattern < PatternSolid || pattern > PatternByWord)
-        pattern = PatternSolid;
+    if (!isPattern(pattern))
+        pattern = patternSolid;
     format.setProperty(UnderlineStyle, style);
     format.setProperty(UnderlinePattern, pattern);
     format.setUnderlineStyle(qtStyleOfPattern(pattern));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/TavWatermarkTextProperty.h"
+
 #include <QTextFormat>
 
 // Character attributes of the program's rich text that QTextCharFormat has no field of
@@ -16,10 +18,12 @@ class RichTextFormat
 {
 public:
     enum Property {
-        // int: 1 single, 2 thick, 3 double; absent or 0: no underline of this program's
-        // own kind (a plain Qt underline style then counts as single).
+        // int, a WatermarkTextPropertyUnderlineStyle: 1 single, 2 thick, 3 double; absent
+        // or 0: no underline of this program's own kind (a plain Qt underline style then
+        // counts as single).
         UnderlineStyle = QTextFormat::UserProperty + 1,
-        // int: 0 solid, 1 dot, 2 dash, 3 dash-dot, 4 dash-dot-dot, 5 by word.
+        // int, a WatermarkTextPropertyUnderlineStylePattern: 0 solid, 1 dot, 2 dash,
+        // 3 dash-dot, 4 dash-dot-dot, 5 by word.
         UnderlinePattern = QTextFormat::UserProperty + 2,
         // double: the outline's width in percent of the font size. Positive draws the
         // outline only, negative draws the outline over the filled glyphs, 0 none.
@@ -35,15 +39,6 @@ public:
         ShadowColor = QTextFormat::UserProperty + 7,
     };
 
-    enum UnderlineStyleValue { UnderlineNone = 0, UnderlineSingle = 1, UnderlineThick = 2, UnderlineDouble = 3 };
-    enum UnderlinePatternValue {
-        PatternSolid = 0,
-        PatternDot = 1,
-        PatternDash = 2,
-        PatternDashDot = 3,
-        PatternDashDotDot = 4,
-        PatternByWord = 5,
-    };
 
     // The underline as this program's style and pattern, also for formats that only
     // carry a Qt underline style.

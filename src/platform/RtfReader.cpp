@@ -449,33 +449,43 @@ bool RtfReader::handleCharacterWord(const QByteArray &name, bool hasParameter, i
 
 bool RtfReader::handleUnderlineWord(const QByteArray &name, bool hasParameter, int parameter)
 {
+    constexpr int none = WatermarkTextPropertyUnderlineStyleNone;
+    constexpr int single = WatermarkTextPropertyUnderlineStyleSingle;
+    constexpr int thick = WatermarkTextPropertyUnderlineStyleThick;
+    constexpr int twice = WatermarkTextPropertyUnderlineStyleDouble;
+    constexpr int solid = WatermarkTextPropertyUnderlineStylePatternSolid;
+    constexpr int dot = WatermarkTextPropertyUnderlineStylePatternDot;
+    constexpr int dash = WatermarkTextPropertyUnderlineStylePatternDash;
+    constexpr int dashDot = WatermarkTextPropertyUnderlineStylePatternDashDot;
+    constexpr int dashDotDot = WatermarkTextPropertyUnderlineStylePatternDashDotDot;
+    constexpr int byWord = WatermarkTextPropertyUnderlineStylePatternUnderlineByWord;
     static const struct {
         const char *name;
         int style;
         int pattern;
     } words[] = {
-        {"ul", RichTextFormat::UnderlineSingle, RichTextFormat::PatternSolid},
-        {"uld", RichTextFormat::UnderlineSingle, RichTextFormat::PatternDot},
-        {"uldash", RichTextFormat::UnderlineSingle, RichTextFormat::PatternDash},
-        {"ulldash", RichTextFormat::UnderlineSingle, RichTextFormat::PatternDash},
-        {"uldashd", RichTextFormat::UnderlineSingle, RichTextFormat::PatternDashDot},
-        {"uldashdd", RichTextFormat::UnderlineSingle, RichTextFormat::PatternDashDotDot},
-        {"ulw", RichTextFormat::UnderlineSingle, RichTextFormat::PatternByWord},
-        {"ulwave", RichTextFormat::UnderlineSingle, RichTextFormat::PatternSolid},
-        {"ulth", RichTextFormat::UnderlineThick, RichTextFormat::PatternSolid},
-        {"ulhwave", RichTextFormat::UnderlineThick, RichTextFormat::PatternSolid},
-        {"ulthd", RichTextFormat::UnderlineThick, RichTextFormat::PatternDot},
-        {"ulthdash", RichTextFormat::UnderlineThick, RichTextFormat::PatternDash},
-        {"ulthldash", RichTextFormat::UnderlineThick, RichTextFormat::PatternDash},
-        {"ulthdashd", RichTextFormat::UnderlineThick, RichTextFormat::PatternDashDot},
-        {"ulthdashdd", RichTextFormat::UnderlineThick, RichTextFormat::PatternDashDotDot},
-        {"uldb", RichTextFormat::UnderlineDouble, RichTextFormat::PatternSolid},
-        {"ululdbwave", RichTextFormat::UnderlineDouble, RichTextFormat::PatternSolid},
+        {"ul", single, solid},
+        {"uld", single, dot},
+        {"uldash", single, dash},
+        {"ulldash", single, dash},
+        {"uldashd", single, dashDot},
+        {"uldashdd", single, dashDotDot},
+        {"ulw", single, byWord},
+        {"ulwave", single, solid},
+        {"ulth", thick, solid},
+        {"ulhwave", thick, solid},
+        {"ulthd", thick, dot},
+        {"ulthdash", thick, dash},
+        {"ulthldash", thick, dash},
+        {"ulthdashd", thick, dashDot},
+        {"ulthdashdd", thick, dashDotDot},
+        {"uldb", twice, solid},
+        {"ululdbwave", twice, solid},
     };
     CharState &chars = top().chars;
     if (name == "ulnone" || (isNamed(name, {"ul", "uld", "uldb", "ulw", "ulth"}) && !isOn(hasParameter, parameter))) {
-        chars.underlineStyle = RichTextFormat::UnderlineNone;
-        chars.underlinePattern = RichTextFormat::PatternSolid;
+        chars.underlineStyle = none;
+        chars.underlinePattern = solid;
         return true;
     }
     if (name == "ulc") {
@@ -483,8 +493,8 @@ bool RtfReader::handleUnderlineWord(const QByteArray &name, bool hasParameter, i
         return true;
     }
     if (name == "orvulpat") {
-        if (chars.underlineStyle != RichTextFormat::UnderlineNone)
-            chars.underlinePattern = std::clamp(parameter, 0, int(RichTextFormat::PatternByWord));
+        if (chars.underlineStyle != none)
+            chars.underlinePattern = std::clamp(parameter, 0, byWord);
         return true;
     }
     for (const auto &entry : words) {
@@ -724,7 +734,7 @@ QTextCharFormat RtfReader::charFormat(const CharState &chars) const
     if (foreground.isValid())
         format.setForeground(foreground);
 
-    if (chars.underlineStyle != RichTextFormat::UnderlineNone)
+    if (chars.underlineStyle != WatermarkTextPropertyUnderlineStyleNone)
         RichTextFormat::setUnderline(format, chars.underlineStyle, chars.underlinePattern);
     const QColor underline = colorAt(chars.underlineColor);
     if (underline.isValid())

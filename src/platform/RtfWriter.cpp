@@ -114,12 +114,12 @@ QByteArray underlineWords(int style, int pattern)
 {
     static const char *const single[] = {"ul", "uld", "uldash", "uldashd", "uldashdd", "ulw"};
     static const char *const thick[] = {"ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", nullptr};
-    if (style == RichTextFormat::UnderlineSingle)
+    if (style == WatermarkTextPropertyUnderlineStyleSingle)
         return QByteArray("\\") + single[pattern];
-    if (style == RichTextFormat::UnderlineThick && thick[pattern])
+    if (style == WatermarkTextPropertyUnderlineStyleThick && thick[pattern])
         return QByteArray("\\") + thick[pattern];
-    const QByteArray base = style == RichTextFormat::UnderlineThick ? "\\ulth" : "\\uldb";
-    if (pattern == RichTextFormat::PatternSolid)
+    const QByteArray base = style == WatermarkTextPropertyUnderlineStyleThick ? "\\ulth" : "\\uldb";
+    if (pattern == WatermarkTextPropertyUnderlineStylePatternSolid)
         return base;
     return base + word("orvulpat", pattern);
 }
@@ -158,7 +158,7 @@ QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
         out += word("cf", tables.color(foreground));
 
     const int underline = RichTextFormat::underlineStyle(format);
-    if (underline != RichTextFormat::UnderlineNone)
+    if (underline != WatermarkTextPropertyUnderlineStyleNone)
         out += underlineWords(underline, RichTextFormat::underlinePattern(format));
     const QColor underlineColor = colorProperty(format, QTextFormat::TextUnderlineColor);
     if (underlineColor.isValid())

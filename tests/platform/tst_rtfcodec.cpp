@@ -103,13 +103,13 @@ void TestRtfCodec::attributesRoundTrip_data()
     QTextCharFormat translucent;
     translucent.setForeground(QColor::fromRgba64(0x1234, 0xabcd, 0x0001, 0x8000));
     add("16-bit colour with alpha", QStringLiteral("Glass"), translucent);
-    for (int style = RichTextFormat::UnderlineSingle; style <= RichTextFormat::UnderlineDouble; ++style) {
-        for (int pattern = RichTextFormat::PatternSolid; pattern <= RichTextFormat::PatternByWord; ++pattern) {
+    for (int style = WatermarkTextPropertyUnderlineStyleSingle; style <= WatermarkTextPropertyUnderlineStyleDouble; ++style) {
+        for (int pattern = WatermarkTextPropertyUnderlineStylePatternSolid; pattern <= WatermarkTextPropertyUnderlineStylePatternUnderlineByWord; ++pattern) {
             QTest::newRow(qPrintable(QStringLiteral("underline %1 pattern %2").arg(style).arg(pattern)))
                 << QStringLiteral("under line") << QTextFormat(underlined(style, pattern)) << QTextFormat(plainBlock);
         }
     }
-    QTextCharFormat underlineColour = underlined(RichTextFormat::UnderlineSingle, RichTextFormat::PatternSolid);
+    QTextCharFormat underlineColour = underlined(WatermarkTextPropertyUnderlineStyleSingle, WatermarkTextPropertyUnderlineStylePatternSolid);
     underlineColour.setUnderlineColor(QColor::fromRgbF(0.2f, 0.4f, 0.6f, 0.8f));
     add("underline colour", QStringLiteral("under"), underlineColour);
     QTextCharFormat outline;
@@ -149,7 +149,7 @@ void TestRtfCodec::attributesRoundTrip_data()
     add("escapes and breaks", QStringLiteral("a\\b{c}d\te\u2028f"), QTextCharFormat());
     add("non-ASCII", QStringLiteral("\u20ac \u00e9 \u4e2d\u6587 \U0001F600"), QTextCharFormat());
 
-    QTextCharFormat everything = underlined(RichTextFormat::UnderlineDouble, RichTextFormat::PatternDashDot);
+    QTextCharFormat everything = underlined(WatermarkTextPropertyUnderlineStyleDouble, WatermarkTextPropertyUnderlineStylePatternDashDot);
     everything.setFontFamilies({QStringLiteral("DejaVu Serif")});
     everything.setProperty(QTextFormat::FontPixelSize, 27);
     everything.setFontWeight(QFont::Bold);
@@ -237,7 +237,7 @@ void TestRtfCodec::writingWhatWasReadGivesTheSameFile()
 {
     QTextDocument source;
     QTextCursor cursor(&source);
-    QTextCharFormat format = underlined(RichTextFormat::UnderlineThick, RichTextFormat::PatternByWord);
+    QTextCharFormat format = underlined(WatermarkTextPropertyUnderlineStyleThick, WatermarkTextPropertyUnderlineStylePatternUnderlineByWord);
     format.setFontFamilies({QStringLiteral("DejaVu Sans")});
     format.setFontPointSize(18.0);
     format.setForeground(QColor(12, 34, 56, 78));
@@ -257,8 +257,8 @@ void TestRtfCodec::qtOnlyUnderlineReadsAsTheProgramsUnderline()
     format.setUnderlineStyle(QTextCharFormat::DashUnderline);
     cursor.insertText(QStringLiteral("dashed"), format);
     const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
-    QCOMPARE(RichTextFormat::underlineStyle(read), int(RichTextFormat::UnderlineSingle));
-    QCOMPARE(RichTextFormat::underlinePattern(read), int(RichTextFormat::PatternDash));
+    QCOMPARE(RichTextFormat::underlineStyle(read), int(WatermarkTextPropertyUnderlineStyleSingle));
+    QCOMPARE(RichTextFormat::underlinePattern(read), int(WatermarkTextPropertyUnderlineStylePatternDash));
     QCOMPARE(read.underlineStyle(), QTextCharFormat::DashUnderline);
 }
 
@@ -277,7 +277,7 @@ void TestRtfCodec::valuesBeyondTheFileRangeAreBounded()
     QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), 16384);
     QCOMPARE(read.doubleProperty(RichTextFormat::StrokeWidth), 0.0);
     QCOMPARE(read.property(RichTextFormat::ShadowOffset).toPointF(), QPointF(-16384.0, 16384.0));
-    QCOMPARE(RichTextFormat::underlineStyle(read), int(RichTextFormat::UnderlineNone));
+    QCOMPARE(RichTextFormat::underlineStyle(read), int(WatermarkTextPropertyUnderlineStyleNone));
 }
 
 void TestRtfCodec::fontOfTheProgramKeepsItsAttributes()
@@ -365,7 +365,7 @@ void TestRtfCodec::readsWordProcessorFile()
     QCOMPARE(runs.at(4).text(), QStringLiteral(" "));
     QVERIFY(!runs.at(4).charFormat().hasProperty(QTextFormat::ForegroundBrush));
     QCOMPARE(runs.at(5).text(), QStringLiteral("under"));
-    QCOMPARE(RichTextFormat::underlineStyle(runs.at(5).charFormat()), int(RichTextFormat::UnderlineSingle));
+    QCOMPARE(RichTextFormat::underlineStyle(runs.at(5).charFormat()), int(WatermarkTextPropertyUnderlineStyleSingle));
 }
 
 void TestRtfCodec::decodesTheDocumentAndFontCodePages()

@@ -193,7 +193,7 @@ void TestTemplateStore::textCompanionRoundTrip()
     format.setFontFamilies({QStringLiteral("DejaVu Sans")});
     format.setProperty(QTextFormat::FontPixelSize, 24);
     format.setForeground(QColor(255, 102, 255));
-    RichTextFormat::setUnderline(format, RichTextFormat::UnderlineSingle, RichTextFormat::PatternSolid);
+    RichTextFormat::setUnderline(format, WatermarkTextPropertyUnderlineStyleSingle, WatermarkTextPropertyUnderlineStylePatternSolid);
     cursor.insertText(QStringLiteral("Hello watermark"), format);
     QVERIFY(TemplateStore::saveWatermarkSettingText(designA, textObject, text));
     QVERIFY(QFileInfo::exists(store() + u'/' + designA + u'/' + textObject + QStringLiteral(".rtf")));
