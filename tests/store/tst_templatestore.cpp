@@ -85,6 +85,8 @@ private Q_SLOTS:
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
     void linksOutOfTheStoreAreNotFollowed();
+    void listingStaysInTheDataFolder_data();
+    void listingStaysInTheDataFolder();
     void failedWriteIsReported();
     void listsEveryItemBelowAFolder();
     void picturesGetAFreeName();
@@ -213,6 +215,12 @@ void TestTemplateStore::missingOrForeignTextGivesNone()
     writeFile(store() + u'/' + designA + u'/' + textObject + QStringLiteral(".rtf"), "plain words");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot read design text")));
     QVERIFY(!TemplateStore::loadWatermarkSettingText(designA, textObject, &loaded));
+    QByteArray huge = "{\\rtf1 ";
+    huge.append(TemplateStore::maximumTextFileSize, 'x');
+    writeFile(store() + u'/' + designA + u'/' + textObject + QStringLiteral(".rtf"), huge + '}');
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot read design text")));
+    QVERIFY(!TemplateStore::loadWatermarkSettingText(designA, textObject, &loaded));
+    QVERIFY(loaded.isEmpty());
 }
 
 void TestTemplateStore::imagePathIsOnlyBuilt()
@@ -299,6 +307,24 @@ void TestTemplateStore::linksOutOfTheStoreAreNotFollowed()
     QVERIFY(!QFileInfo::exists(store() + u'/' + designA));
     QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{QStringLiteral("precious.txt")});
     QCOMPARE(QFileInfo(outside + QStringLiteral("/precious.txt")).size(), qint64(8));
+}
+
+void TestTemplateStore::listingStaysInTheDataFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("parent") << QStringLiteral("..");
+    QTest::newRow("up and around") << QStringLiteral("Quorvane/../..");
+    QTest::newRow("absolute") << QStringLiteral("/tmp");
+    QTest::newRow("trailing slash") << QStringLiteral("Quorvane/WatermarkSettings/");
+}
+
+void TestTemplateStore::listingStaysInTheDataFolder()
+{
+    QFETCH(QString, folder);
+    saveDesignWithCompanions(designA, QStringLiteral("kept"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refused")));
+    QVERIFY(TemplateStore::loadAllWatermarkSettings(folder).isEmpty());
 }
 
 void TestTemplateStore::failedWriteIsReported()
