@@ -103,8 +103,8 @@ void TestRtfCodec::attributesRoundTrip_data()
     QTextCharFormat translucent;
     translucent.setForeground(QColor::fromRgba64(0x1234, 0xabcd, 0x0001, 0x8000));
     add("16-bit colour with alpha", QStringLiteral("Glass"), translucent);
-    for (int style = WatermarkTextPropertyUnderlineStyleSingle; style <= WatermarkTextPropertyUnderlineStyleDouble; ++style) {
-        for (int pattern = WatermarkTextPropertyUnderlineStylePatternSolid; pattern <= WatermarkTextPropertyUnderlineStylePatternUnderlineByWord; ++pattern) {
+    for (int style = int(WatermarkTextPropertyUnderlineStyleSingle); style <= int(WatermarkTextPropertyUnderlineStyleDouble); ++style) {
+        for (int pattern = int(WatermarkTextPropertyUnderlineStylePatternSolid); pattern <= int(WatermarkTextPropertyUnderlineStylePatternUnderlineByWord); ++pattern) {
             QTest::newRow(qPrintable(QStringLiteral("underline %1 pattern %2").arg(style).arg(pattern)))
                 << QStringLiteral("under line") << QTextFormat(underlined(style, pattern)) << QTextFormat(plainBlock);
         }
