@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/MainWindowController.h"
+#include "records/AppGlobals.h"
 
 #include <QtTest>
 
@@ -21,6 +22,7 @@ void TestMainWindow::launchOpensTitledWindow()
     QCOMPARE(window->windowTitle(), QStringLiteral("Orvalen"));
     QVERIFY(window->minimumWidth() >= 1200);
     QVERIFY(window->minimumHeight() >= 400);
+    QCOMPARE(arrayImportFileTypes().size(), 36);
 }
 
 QTEST_MAIN(TestMainWindow)
