@@ -3,6 +3,7 @@
 #include "canvas/DragDropImageViewDelegate.h"
 #include "canvas/PathDrawing.h"
 #include "platform/Log.h"
+#include "records/AppGlobals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 
 namespace {
 
-const RgbaColor kHighlightColor(1.0, 0.4, 1.0, 1.0);
 constexpr double kHighlightWidth = 4.0;
 constexpr double kHighlightInset = 4.0;
 constexpr double kPlaceholderInset = 2.0;
@@ -251,7 +251,7 @@ void DragDropImageView::drawHighlight(QPainter *painter)
 {
     PathDrawing::setDefaultLineWidth(kHighlightWidth);
     painter->save();
-    painter->setPen(QPen(kHighlightColor.toQColor(), kHighlightWidth));
+    painter->setPen(QPen(colorAccentPink().toQColor(), kHighlightWidth));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(boundingRect().adjusted(kHighlightInset, kHighlightInset, -kHighlightInset,
                                               -kHighlightInset));
