@@ -1,0 +1,133 @@
+#include "platform/ImageFileWriter.h"
+
+#include "platform/ImageMetadata.h"
+#include "platform/Log.h"
+#include "platform/MagickCodec.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSaveFile>
+
+const QString ImageFileWriter::qualityKey = QStringLiteral("kCGImageDestinationLossyCompressionQuality");
+
+namespace {
+
+constexpr double centimetresPerInch = 2.54;
+
+struct OutputFormat
+{
+    QByteArray qtFormat;
+    QByteArray magickCoder;
+    bool holdsMetadata;
+};
+
+OutputFormat outputFormat(const QString &typeIdentifier)
+{
+    if (typeIdentifier == QLatin1String("public.png"))
+        return {"png", {}, true};
+    if (typeIdentifier == QLatin1String("public.jpeg"))
+        return {"jpeg", {}, true};
+    if (typeIdentifier == QLatin1String("public.tiff"))
+        return {"tiff", {}, true};
+    if (typeIdentifier == QLatin1String("com.microsoft.bmp"))
+        return {"bmp", {}, false};
+    if (typeIdentifier == QLatin1String("com.compuserve.gif"))
+        return {{}, "GIF", false};
+    if (typeIdentifier == QLatin1String("public.jpeg-2000"))
+        return {{}, "JP2", true};
+    return {};
+}
+
+double quality(const QVariantMap &properties)
+{
+    bool ok = false;
+    const double value = properties.value(ImageFileWriter::qualityKey).toDouble(&ok);
+    return ok ? qBound(0.0, value, 1.0) : -1.0;
+}
+
+// The pixels as given, carrying the dictionary's resolution in the format's own field.
+QImage withResolution(const QImage &image, const QVariantMap &properties)
+{
+    QImage prepared = image;
+    prepared.setDevicePixelRatio(1.0);
+    const QSizeF dpi = ImageMetadata::resolution(properties);
+    if (!dpi.isEmpty()) {
+        prepared.setDotsPerMeterX(qRound(dpi.width() * 100.0 / centimetresPerInch));
+        prepared.setDotsPerMeterY(qRound(dpi.height() * 100.0 / centimetresPerInch));
+    }
+    return prepared;
+}
+
+QByteArray encodeWithQt(const QImage &image, const QByteArray &format, double quality, QString *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (format == "jpeg") {
+        writer.setProgressiveScanWrite(false);
+        if (quality >= 0)
+            writer.setQuality(qRound(quality * 100));
+    }
+    if (!writer.write(image)) {
+        *error = writer.errorString();
+        return {};
+    }
+    return bytes;
+}
+
+QByteArray encodePixels(const QImage &image, const OutputFormat &format, double quality, QString *error)
+{
+    if (!format.qtFormat.isEmpty())
+        return encodeWithQt(image, format.qtFormat, quality, error);
+    return MagickCodec::encode(image, format.magickCoder, quality, error);
+}
+
+bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray ImageFileWriter::encode(const QImage &image, const QString &typeIdentifier,
+                                   const QVariantMap &properties, QString *error)
+{
+    const OutputFormat format = outputFormat(typeIdentifier);
+    if (format.qtFormat.isEmpty() && format.magickCoder.isEmpty()) {
+        *error = QStringLiteral("Cannot write images of type %1").arg(typeIdentifier);
+        return {};
+    }
+    if (image.isNull()) {
+        *error = QStringLiteral("No image to write");
+        return {};
+    }
+    QByteArray bytes = encodePixels(withResolution(image, properties), format, quality(properties), error);
+    if (bytes.isEmpty()) {
+        if (error->isEmpty())
+            *error = QStringLiteral("The image could not be encoded");
+        return {};
+    }
+    if (format.holdsMetadata && !ImageMetadata::embedProperties(&bytes, image.size(), properties, error))
+        return {};
+    return bytes;
+}
+
+bool ImageFileWriter::write(const QString &path, const QImage &image, const QString &typeIdentifier,
+                            const QVariantMap &properties, QString *error)
+{
+    QString reason;
+    const QByteArray bytes = encode(image, typeIdentifier, properties, &reason);
+    const bool written = !bytes.isEmpty() && saveAtomically(path, bytes, &reason);
+    if (!written) {
+        qCWarning(lcOrvalen) << "Cannot write image" << path << reason;
+        if (error)
+            *error = reason;
+    }
+    return written;
+}

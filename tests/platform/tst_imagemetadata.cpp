@@ -1,0 +1,175 @@
+#include "platform/ImageMetadata.h"
+#include "support/ImageFixtures.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestImageMetadata : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void jpegGroupsUseTagNames();
+    void gpsPositionIsDecimalDegrees();
+    void valuesArePropertyListTypes();
+    void pixelLayout_data();
+    void pixelLayout();
+    void noImageGivesNoProperties_data();
+    void noImageGivesNoProperties();
+    void hostileMetadataIsSurvived_data();
+    void hostileMetadataIsSurvived();
+
+private:
+    QString path(const QString &name) const { return folder.filePath(name); }
+    QTemporaryDir folder;
+    QVariantMap camera;
+};
+
+void TestImageMetadata::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    QVERIFY(ImageFixtures::writeJpegWithExif(path("camera.jpg"), QSize(40, 20), 6));
+    camera = ImageMetadata::readProperties(path("camera.jpg"));
+}
+
+void TestImageMetadata::jpegGroupsUseTagNames()
+{
+    QCOMPARE(camera.value("PixelWidth"), QVariant(qint64(40)));
+    QCOMPARE(camera.value("PixelHeight"), QVariant(qint64(20)));
+    QCOMPARE(camera.value("Orientation"), QVariant(qint64(6)));
+    QCOMPARE(camera.value("ColorModel"), QVariant(QStringLiteral("RGB")));
+    const QVariantMap tiff = camera.value("{TIFF}").toMap();
+    QCOMPARE(tiff.value("Make"), QVariant(QStringLiteral("Orvalen Camera")));
+    QCOMPARE(tiff.value("Model"), QVariant(QStringLiteral("OC-1")));
+    QCOMPARE(tiff.value("Copyright"), QVariant(QStringLiteral("Source Copyright")));
+    QCOMPARE(tiff.value("DateTime"), QVariant(QStringLiteral("2024:03:03 09:05:07")));
+    const QVariantMap exif = camera.value("{Exif}").toMap();
+    QCOMPARE(exif.value("DateTimeOriginal"), QVariant(QStringLiteral("2024:03:03 09:05:07")));
+    QCOMPARE(exif.value("ISOSpeedRatings"), QVariant(qint64(200)));
+    const QVariantMap iptc = camera.value("{IPTC}").toMap();
+    QCOMPARE(iptc.value("Keywords"), QVariant(QVariantList{QStringLiteral("tower")}));
+    QCOMPARE(iptc.value("CopyrightNotice"), QVariant(QStringLiteral("IPTC Copyright")));
+}
+
+void TestImageMetadata::gpsPositionIsDecimalDegrees()
+{
+    const QVariantMap gps = camera.value("{GPS}").toMap();
+    QCOMPARE(gps.value("LatitudeRef"), QVariant(QStringLiteral("N")));
+    QCOMPARE(gps.value("LongitudeRef"), QVariant(QStringLiteral("E")));
+    QCOMPARE(gps.value("Latitude").typeId(), QMetaType::Double);
+    QVERIFY(qAbs(gps.value("Latitude").toDouble() - ImageFixtures::latitude) < 1e-9);
+    QVERIFY(qAbs(gps.value("Longitude").toDouble() - ImageFixtures::longitude) < 1e-9);
+}
+
+static bool isPropertyListValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return true;
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        return std::all_of(list.cbegin(), list.cend(), isPropertyListValue);
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        return std::all_of(map.cbegin(), map.cend(), isPropertyListValue);
+    }
+    default:
+        return false;
+    }
+}
+
+void TestImageMetadata::valuesArePropertyListTypes()
+{
+    QVERIFY(!camera.isEmpty());
+    QVERIFY(isPropertyListValue(camera));
+}
+
+void TestImageMetadata::pixelLayout_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<double>("dotsPerMetre");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<qint64>("depth");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("16-bit png with alpha") << QImage::Format_RGBA64 << 11811.0 << "deep.png" << "RGB" << qint64(16) << true << 300.0;
+    QTest::newRow("grey png at Qt's default") << QImage::Format_Grayscale8 << 0.0 << "grey.png" << "Gray" << qint64(8) << false << 96.0;
+    QTest::newRow("jpeg density") << QImage::Format_RGB32 << 5905.5 << "density.jpg" << "RGB" << qint64(8) << false << 150.0;
+    QTest::newRow("bmp") << QImage::Format_RGB32 << 2835.0 << "plain.bmp" << "RGB" << qint64(8) << false << 72.0;
+}
+
+void TestImageMetadata::pixelLayout()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(double, dotsPerMetre);
+    QFETCH(QString, name);
+    QImage image = ImageFixtures::pattern(QSize(12, 8), format);
+    if (dotsPerMetre > 0) {
+        image.setDotsPerMeterX(qRound(dotsPerMetre));
+        image.setDotsPerMeterY(qRound(dotsPerMetre));
+    }
+    QVERIFY(image.save(path(name)));
+    const QVariantMap properties = ImageMetadata::readProperties(path(name));
+    QTEST(properties.value("ColorModel").toString(), "model");
+    QTEST(properties.value("Depth").toLongLong(), "depth");
+    QTEST(properties.value("HasAlpha").toBool(), "alpha");
+    QTEST(properties.value("DPIWidth").toDouble(), "dpi");
+    QTEST(properties.value("DPIHeight").toDouble(), "dpi");
+    QCOMPARE(properties.value("PixelWidth").toLongLong(), 12);
+}
+
+void TestImageMetadata::noImageGivesNoProperties_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text file") << "notes.txt" << QByteArray("some words");
+    QTest::newRow("text named jpeg") << "notes.jpg" << QByteArray("some words");
+    QTest::newRow("empty file") << "empty.png" << QByteArray();
+    QTest::newRow("missing path") << "" << QByteArray();
+}
+
+void TestImageMetadata::noImageGivesNoProperties()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    if (!bytes.isEmpty())
+        QVERIFY(ImageFixtures::writeBytes(path(name), bytes));
+    QVERIFY(ImageMetadata::readProperties(path(name)).isEmpty());
+    QVERIFY(ImageMetadata::readProperties(QString()).isEmpty());
+}
+
+void TestImageMetadata::hostileMetadataIsSurvived_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QFile file(path("camera.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray jpeg = file.readAll();
+    QByteArray brokenExif = jpeg;
+    const qsizetype exif = brokenExif.indexOf("Exif");
+    QVERIFY(exif > 0);
+    for (qsizetype i = exif + 14; i < exif + 200; ++i)
+        brokenExif[i] = char(0xFF - (i % 7));
+    QTest::newRow("scrambled exif directory") << "scrambled.jpg" << brokenExif;
+    QTest::newRow("cut inside exif") << "cut.jpg" << jpeg.left(exif + 60);
+    QTest::newRow("tiff with far directory") << "far.tif" << QByteArray("II*\0\xFF\xFF\xFF\x7F", 8);
+    QTest::newRow("tiff with looping directory") << "loop.tif" << QByteArray("II*\0\x08\0\0\0\x01\0\x11\x01\x04\0\x01\0\0\0\x08\0\0\0\x08\0\0\0", 26);
+}
+
+void TestImageMetadata::hostileMetadataIsSurvived()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(ImageFixtures::writeBytes(path(name), bytes));
+    const QVariantMap properties = ImageMetadata::readProperties(path(name));
+    QVERIFY(isPropertyListValue(properties));
+}
+
+QTEST_GUILESS_MAIN(TestImageMetadata)
+#include "tst_imagemetadata.moc"
