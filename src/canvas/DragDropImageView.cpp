@@ -2,6 +2,8 @@
 
 #include "canvas/DragDropImageViewDelegate.h"
 #include "canvas/PathDrawing.h"
+#include "platform/ImageFileReader.h"
+#include "platform/ImageTypes.h"
 #include "platform/Log.h"
 #include "records/AppGlobals.h"
 
@@ -10,7 +12,7 @@
 #include <QDrag>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
-#include <QImageReader>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,13 +38,6 @@ QString firstLocalFile(const QMimeData *data)
         return QString();
     const QUrl url = data->urls().constFirst();
     return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-QImage readImageFile(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
 }
 
 // A white arrow into a tray: an empty place that takes a picture.
@@ -126,7 +121,7 @@ bool DragDropImageView::canMakeImage(const QMimeData *data)
     if (data->hasImage())
         return true;
     const QString path = firstLocalFile(data);
-    return !path.isEmpty() && QImageReader(path).canRead();
+    return !path.isEmpty() && ImageTypes::decoderForExtension(QFileInfo(path).suffix()) != ImageTypes::Decoder::None;
 }
 
 QImage DragDropImageView::imageFromMimeData(const QMimeData *data)
@@ -134,7 +129,7 @@ QImage DragDropImageView::imageFromMimeData(const QMimeData *data)
     if (data->hasImage())
         return qvariant_cast<QImage>(data->imageData());
     const QString path = firstLocalFile(data);
-    return path.isEmpty() ? QImage() : readImageFile(path);
+    return path.isEmpty() ? QImage() : ImageFileReader::read(path);
 }
 
 QString DragDropImageView::droppedPath(const QMimeData *data)
