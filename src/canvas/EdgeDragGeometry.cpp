@@ -106,8 +106,3 @@ Qt::CursorShape EdgeDragGeometry::cursorShape(Handle handle)
     }
     return Qt::ArrowCursor;
 }
-
-bool EdgeDragGeometry::isCorner(Handle handle)
-{
-    return handle >= CornerLeftBottom;
-}

@@ -40,5 +40,4 @@ public:
                                bool keepAspect);
     static Sides sides(Handle handle);
     static Qt::CursorShape cursorShape(Handle handle);
-    static bool isCorner(Handle handle);
 };

@@ -7,68 +7,61 @@
 #include <QNativeGestureEvent>
 #include <QPointer>
 
-#include <functional>
 
 namespace {
 
+using GestureSignal = void (ViewItem::*)(ViewItem *, GestureState, double, QPointF);
+using HandlerCheck = bool (ViewItem::*)() const;
+
 struct RunningGesture
 {
+    GestureSignal signal;
+    HandlerCheck hasHandler;
     QPointer<ViewItem> item;
     double total = 0.0;
 };
 
-RunningGesture s_magnification;
-RunningGesture s_rotation;
+RunningGesture s_magnification{&ViewItem::magnificationGesture, &ViewItem::hasMagnificationGesture, {}, 0.0};
+RunningGesture s_rotation{&ViewItem::rotationGesture, &ViewItem::hasRotationGesture, {}, 0.0};
 
-ViewItem *handlerAt(QGraphicsView *view, const QPointF &scenePos,
-                    const std::function<bool(const ViewItem *)> &hasHandler)
+ViewItem *handlerAt(QGraphicsView *view, const QPointF &scenePos, HandlerCheck hasHandler)
 {
     const QList<QGraphicsItem *> items = view->scene()->items(scenePos);
     for (QGraphicsItem *item : items) {
         auto *viewItem = qobject_cast<ViewItem *>(item->toGraphicsObject());
-        if (viewItem != nullptr && hasHandler(viewItem) && viewItem->takesPointerAt(scenePos))
+        if (viewItem != nullptr && (viewItem->*hasHandler)() && viewItem->takesPointerAt(scenePos))
             return viewItem;
     }
     return nullptr;
 }
 
-void endGesture(RunningGesture &gesture, const QPointF &scenePos, bool magnification)
+void send(RunningGesture &gesture, GestureState state, const QPointF &scenePos)
 {
-    if (gesture.item != nullptr) {
-        if (magnification)
-            Q_EMIT gesture.item->magnificationGesture(gesture.item, GestureState::Ended, gesture.total, scenePos);
-        else
-            Q_EMIT gesture.item->rotationGesture(gesture.item, GestureState::Ended, gesture.total, scenePos);
-    }
-    gesture = RunningGesture();
+    ViewItem *item = gesture.item;
+    Q_EMIT (item->*gesture.signal)(item, state, gesture.total, scenePos);
 }
 
-void magnify(QGraphicsView *view, const QPointF &scenePos, double delta)
+void endGesture(RunningGesture &gesture, const QPointF &scenePos)
 {
-    RunningGesture &gesture = s_magnification;
+    if (gesture.item != nullptr)
+        send(gesture, GestureState::Ended, scenePos);
+    gesture.item = nullptr;
+    gesture.total = 0.0;
+}
+
+// The first update finds the item and begins the gesture there; a touchpad that sends no
+// begin event is served all the same.
+void advance(RunningGesture &gesture, QGraphicsView *view, const QPointF &scenePos, double delta)
+{
     if (gesture.item == nullptr) {
-        gesture.item = handlerAt(view, scenePos, [](const ViewItem *item) { return item->hasMagnificationGesture(); });
+        gesture.item = handlerAt(view, scenePos, gesture.hasHandler);
         if (gesture.item == nullptr)
             return;
         gesture.total = 0.0;
-        Q_EMIT gesture.item->magnificationGesture(gesture.item, GestureState::Began, 0.0, scenePos);
+        send(gesture, GestureState::Began, scenePos);
     }
     gesture.total += delta;
-    Q_EMIT gesture.item->magnificationGesture(gesture.item, GestureState::Changed, gesture.total, scenePos);
-}
-
-void rotate(QGraphicsView *view, const QPointF &scenePos, double delta)
-{
-    RunningGesture &gesture = s_rotation;
-    if (gesture.item == nullptr) {
-        gesture.item = handlerAt(view, scenePos, [](const ViewItem *item) { return item->hasRotationGesture(); });
-        if (gesture.item == nullptr)
-            return;
-        gesture.total = 0.0;
-        Q_EMIT gesture.item->rotationGesture(gesture.item, GestureState::Began, 0.0, scenePos);
-    }
-    gesture.total += delta;
-    Q_EMIT gesture.item->rotationGesture(gesture.item, GestureState::Changed, gesture.total, scenePos);
+    send(gesture, GestureState::Changed, scenePos);
 }
 
 } // namespace
@@ -80,18 +73,15 @@ bool NativeGestureRouter::deliver(QGraphicsView *view, QNativeGestureEvent *even
     const QPointF scenePos = view->mapToScene(event->position().toPoint());
     switch (event->gestureType()) {
     case Qt::BeginNativeGesture:
-        endGesture(s_magnification, scenePos, true);
-        endGesture(s_rotation, scenePos, false);
+    case Qt::EndNativeGesture:
+        endGesture(s_magnification, scenePos);
+        endGesture(s_rotation, scenePos);
         return true;
     case Qt::ZoomNativeGesture:
-        magnify(view, scenePos, event->value());
+        advance(s_magnification, view, scenePos, event->value());
         return true;
     case Qt::RotateNativeGesture:
-        rotate(view, scenePos, SpecGeometry::rotationFromItem(event->value()));
-        return true;
-    case Qt::EndNativeGesture:
-        endGesture(s_magnification, scenePos, true);
-        endGesture(s_rotation, scenePos, false);
+        advance(s_rotation, view, scenePos, SpecGeometry::rotationFromItem(event->value()));
         return true;
     default:
         return false;
