@@ -1,0 +1,219 @@
+#include "platform/PropertyListWriter.h"
+
+#include "platform/PropertyList.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+const QString doctype = QStringLiteral(
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">");
+
+// XML 1.0 cannot carry most control characters, unpaired surrogates, U+FFFE or U+FFFF.
+bool isXmlText(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            return false;
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+            return false;
+    }
+    return true;
+}
+
+template <typename Real>
+QString shortestText(Real value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("+infinity") : QStringLiteral("-infinity");
+    char buffer[64];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+bool readsBackThroughDouble(const QString &text, float value)
+{
+    const QByteArray latin = text.toLatin1();
+    double parsed = 0.0;
+    const std::from_chars_result result = std::from_chars(latin.constData(), latin.constData() + latin.size(), parsed);
+    return result.ec == std::errc() && static_cast<float>(parsed) == value;
+}
+
+} // namespace
+
+PropertyListWriter::PropertyListWriter()
+    : m_xml(&m_bytes)
+{
+    m_xml.setAutoFormatting(true);
+    m_xml.setAutoFormattingIndent(-1);
+}
+
+QByteArray PropertyListWriter::write(const QVariant &root)
+{
+    m_xml.writeStartDocument();
+    m_xml.writeDTD(doctype);
+    m_xml.writeStartElement(QStringLiteral("plist"));
+    m_xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    if (!writeValue(root, 0))
+        return QByteArray();
+    m_xml.writeEndElement();
+    m_xml.writeEndDocument();
+    return m_bytes;
+}
+
+QString PropertyListWriter::floatText(float value)
+{
+    // Shortest float text is read as a double by most readers; for a handful of
+    // values the double lands just past a rounding midpoint, and only the longer
+    // text of the widened value narrows back to the same float.
+    const QString shortest = shortestText(value);
+    if (!std::isfinite(value) || readsBackThroughDouble(shortest, value))
+        return shortest;
+    return shortestText(static_cast<double>(value));
+}
+
+QString PropertyListWriter::doubleText(double value)
+{
+    return shortestText(value);
+}
+
+bool PropertyListWriter::writeValue(const QVariant &value, int depth)
+{
+    switch (value.typeId()) {
+    case QMetaType::QVariantMap:
+        return writeDict(value.toMap(), depth + 1);
+    case QMetaType::QVariantList:
+        return writeArray(value.toList(), depth + 1);
+    case QMetaType::QStringList:
+        return writeStringList(value.toStringList(), depth + 1);
+    case QMetaType::QString:
+        return writeText(QStringLiteral("string"), value.toString());
+    case QMetaType::Bool:
+        m_xml.writeEmptyElement(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+        return true;
+    case QMetaType::Float:
+        return writeText(QStringLiteral("real"), floatText(value.toFloat()));
+    case QMetaType::Double:
+        return writeText(QStringLiteral("real"), doubleText(value.toDouble()));
+    case QMetaType::QDateTime:
+        return writeDate(value.toDateTime());
+    case QMetaType::QByteArray:
+        return writeText(QStringLiteral("data"), QString::fromLatin1(value.toByteArray().toBase64()));
+    default:
+        return writeInteger(value);
+    }
+}
+
+bool PropertyListWriter::writeDict(const QVariantMap &dict, int depth)
+{
+    if (!withinDepth(depth))
+        return false;
+    m_xml.writeStartElement(QStringLiteral("dict"));
+    for (auto it = dict.cbegin(); it != dict.cend(); ++it) {
+        if (!writeText(QStringLiteral("key"), it.key()) || !writeValue(it.value(), depth))
+            return false;
+    }
+    m_xml.writeEndElement();
+    return true;
+}
+
+bool PropertyListWriter::writeArray(const QVariantList &array, int depth)
+{
+    if (!withinDepth(depth))
+        return false;
+    m_xml.writeStartElement(QStringLiteral("array"));
+    for (const QVariant &item : array) {
+        if (!writeValue(item, depth))
+            return false;
+    }
+    m_xml.writeEndElement();
+    return true;
+}
+
+bool PropertyListWriter::writeStringList(const QStringList &array, int depth)
+{
+    QVariantList items;
+    items.reserve(array.size());
+    for (const QString &text : array)
+        items.append(text);
+    return writeArray(items, depth);
+}
+
+bool PropertyListWriter::writeText(const QString &element, const QString &text)
+{
+    if (!isXmlText(text))
+        return fail(QStringLiteral("the text \"%1\" holds a character XML cannot carry").arg(text.left(40)));
+    m_xml.writeStartElement(element);
+    writeCharacters(text);
+    m_xml.writeEndElement();
+    return true;
+}
+
+bool PropertyListWriter::writeInteger(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return writeText(QStringLiteral("integer"), QString::number(value.toLongLong()));
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return writeText(QStringLiteral("integer"), QString::number(value.toULongLong()));
+    default:
+        if (!value.isValid())
+            return fail(QStringLiteral("an empty value has no property-list form"));
+        return fail(QStringLiteral("a value of type %1 has no property-list form")
+                        .arg(QString::fromLatin1(value.metaType().name())));
+    }
+}
+
+bool PropertyListWriter::writeDate(const QDateTime &date)
+{
+    const QDateTime utc = date.toTimeZone(QTimeZone::utc());
+    const int year = utc.date().year();
+    if (!utc.isValid() || year < 1 || year > 9999)
+        return fail(QStringLiteral("the date is invalid or outside the years 1 to 9999"));
+    return writeText(QStringLiteral("date"), utc.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")));
+}
+
+// A carriage return written as itself would come back as a line feed, since XML
+// readers normalise line ends; a character reference survives.
+void PropertyListWriter::writeCharacters(const QString &text)
+{
+    const QStringList pieces = text.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            m_xml.writeEntityReference(QStringLiteral("#13"));
+        if (!pieces[i].isEmpty())
+            m_xml.writeCharacters(pieces[i]);
+    }
+}
+
+bool PropertyListWriter::withinDepth(int depth)
+{
+    if (depth <= PropertyList::maximumDepth)
+        return true;
+    return fail(QStringLiteral("containers nest deeper than %1 levels").arg(PropertyList::maximumDepth));
+}
+
+bool PropertyListWriter::fail(const QString &message)
+{
+    m_error = message;
+    return false;
+}
