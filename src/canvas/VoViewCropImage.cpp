@@ -4,7 +4,6 @@
 #include "canvas/SpecGeometry.h"
 #include "canvas/TavViewMouseLighted.h"
 #include "canvas/VoViewCropImageDelegate.h"
-#include "imaging/BivoMath.h"
 #include "platform/ImageFileReader.h"
 #include "platform/Localization.h"
 #include "records/ScreenScale.h"
@@ -28,6 +27,16 @@ constexpr double kThumbnailMargin = 5.0;
 QSizeF pointSize(const QImage &image)
 {
     return QSizeF(image.size()) / image.devicePixelRatio();
+}
+
+// The box a frame covers when turned about its centre.
+QRectF turnedBounds(const QRectF &frame, double degrees)
+{
+    const double radians = degrees * M_PI / 180.0;
+    const double c = std::abs(std::cos(radians));
+    const double s = std::abs(std::sin(radians));
+    const QSizeF size(frame.width() * c + frame.height() * s, frame.width() * s + frame.height() * c);
+    return QRectF(frame.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 double ratioOf(double changed, double old)
@@ -136,7 +145,7 @@ QImage VoViewCropImage::getCroppedImage(const QImage &source) const
 {
     const double rho = m_imageViewToCrop->frameCenterRotation();
     const QImage turned = rho == 0.0 ? source : CanvasImageOperations::rotatedByDegrees(source, -rho);
-    const QRectF covered = BivoMath::rotateFrame(m_imageViewToCrop->frame(), -rho);
+    const QRectF covered = turnedBounds(m_imageViewToCrop->frame(), rho);
     const double scale = maxScreenBackingScaleFactor();
     const QSizeF output = m_imageSetting.sizeOutput() / scale;
     const QSizeF panel = m_viewPanelDesign->frame().size();

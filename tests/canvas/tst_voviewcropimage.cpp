@@ -102,6 +102,8 @@ private Q_SLOTS:
     void operationMenuReportsToDelegate();
     void croppedRenderHasOutputPixelSize();
     void cornerThumbnailSitsBottomLeft();
+    void croppedRenderFollowsTheTurn();
+    void holderBorderLightsUpForItself();
 
 private:
     QTemporaryDir m_dir;
@@ -434,6 +436,42 @@ void TestVoViewCropImage::cornerThumbnailSitsBottomLeft()
     }
     QVERIFY(changedInside);
     QCOMPARE(marked.pixelColor(6, 400 - 40), QColor(Qt::red));
+}
+
+void TestVoViewCropImage::croppedRenderFollowsTheTurn()
+{
+    QImage picture = solid(QSize(100, 100), Qt::blue);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    VoViewCropImage holder(QRectF(0, 0, 100, 100));
+    ImageSetting setting;
+    setting.setImageDisplayType(ImageDisplayTypeFullfill);
+    setting.setSizeOutput(QSizeF(100, 100));
+    setting.setRotateDegreeImage(90);
+    holder.setImageSetting(setting);
+    holder.setImageCurrent(picture);
+    // A quarter turn counter-clockwise brings the top to the left.
+    const QImage output = holder.getCroppedImage(picture);
+    QCOMPARE(output.pixelColor(20, 50), QColor(Qt::red));
+    QCOMPARE(output.pixelColor(80, 50), QColor(Qt::blue));
+}
+
+void TestVoViewCropImage::holderBorderLightsUpForItself()
+{
+    VoViewCropImage holder(QRectF(0, 0, 100, 100));
+    ImageSetting setting;
+    setting.setColorImageFrame(RgbaColor(0.2, 0.4, 1.0, 0.5));
+    holder.setImageSetting(setting);
+    VoViewCropImage other(QRectF(0, 0, 10, 10));
+    holder.tavViewDragEdgeToScaleMouseEntered(&other);
+    QCOMPARE(holder.layerBorderWidth(), 0.0);
+    holder.tavViewDragEdgeToScaleMouseEntered(&holder);
+    QCOMPARE(holder.layerBorderColor(), RgbaColor(0.8, 0.6, 0.0, 1.0));
+    QCOMPARE(holder.layerBorderWidth(), 1.0);
+    holder.tavViewDragEdgeToScaleMouseExited(&holder);
+    QCOMPARE(holder.layerBorderColor(), RgbaColor(0.2, 0.4, 1.0, 0.5));
+    QCOMPARE(holder.layerBorderWidth(), 0.0);
 }
 
 QTEST_MAIN(TestVoViewCropImage)
