@@ -21,6 +21,7 @@ private Q_SLOTS:
     void borderIsDrawnOverChildren();
     void masksToBoundsClipsChildren();
     void wheelWithShiftTurnsOnlyWhereAHandlerIsConnected();
+    void touchpadTurnIsCounterClockwisePositive();
 };
 
 void TestViewItem::frameGivesItemPosition_data()
@@ -181,6 +182,30 @@ void TestViewItem::wheelWithShiftTurnsOnlyWhereAHandlerIsConnected()
     outerTurns.clear();
     driver.wheel(driver.viewportPoint(inner, QPointF(50, 50)), 120, Qt::NoModifier);
     QVERIFY(outerTurns.isEmpty());
+}
+
+void TestViewItem::touchpadTurnIsCounterClockwisePositive()
+{
+    SceneDriver driver;
+    auto *view = new ViewItem(QRectF(50, 50, 100, 100));
+    driver.addView(view);
+    QList<GestureState> states;
+    QList<double> totals;
+    connect(view, &ViewItem::rotationGesture, view,
+            [&](ViewItem *sender, GestureState state, double rotation, QPointF) {
+                QCOMPARE(sender, view);
+                states.append(state);
+                totals.append(rotation);
+            });
+    const QPoint at = driver.viewportPoint(view, QPointF(50, 50));
+    driver.nativeGesture(Qt::BeginNativeGesture, at, 0);
+    // Qt reports a clockwise turn as positive.
+    driver.nativeGesture(Qt::RotateNativeGesture, at, 10);
+    driver.nativeGesture(Qt::RotateNativeGesture, at, 5);
+    driver.nativeGesture(Qt::EndNativeGesture, at, 0);
+    QCOMPARE(states, (QList<GestureState>{GestureState::Began, GestureState::Changed, GestureState::Changed,
+                                          GestureState::Ended}));
+    QCOMPARE(totals, (QList<double>{0.0, -10.0, -15.0, -15.0}));
 }
 
 QTEST_MAIN(TestViewItem)

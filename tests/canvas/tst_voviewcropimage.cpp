@@ -282,6 +282,11 @@ void TestVoViewCropImage::holderTakesPointerEventsOfItsChildren()
     driver.release(onHandle);
     QCOMPARE(clicks, 1);
     QCOMPARE(holder->frame(), QRectF(0, 0, 100, 100));
+    driver.hover(driver.viewportPoint(holder, QPointF(50, 50)));
+    driver.hover(onHandle);
+    QCOMPARE(holder->viewCornerRightTop()->cursor().shape(), Qt::SizeBDiagCursor);
+    QCOMPARE(holder->viewCornerRightTop()->layerBackgroundColor(), RgbaColor::clear());
+    QVERIFY(holder->viewEdgeLeft()->parentItem() == nullptr);
     holder->setBForbidAllGesture(true);
     QCOMPARE(holder->hitTest(QPointF(10, 10)), nullptr);
     QCOMPARE(around->hitTest(QPointF(60, 60)), around);
