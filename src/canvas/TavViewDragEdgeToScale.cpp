@@ -4,7 +4,6 @@
 #include "canvas/TavViewDragEdgeToScaleDelegate.h"
 #include "canvas/TavViewMouseLighted.h"
 
-#include <QCursor>
 
 namespace {
 
@@ -42,19 +41,13 @@ void TavViewDragEdgeToScale::setDelegate(TavViewDragEdgeToScaleDelegate *delegat
 void TavViewDragEdgeToScale::setColorMouseIn(const RgbaColor &color)
 {
     m_colorMouseIn = color;
-    for (TavViewMouseLighted *view : m_handles) {
-        if (view != nullptr)
-            view->setColorMouseIn(color);
-    }
+    m_handles.setColorMouseIn(color);
 }
 
 void TavViewDragEdgeToScale::setColorMouseOut(const RgbaColor &color)
 {
     m_colorMouseOut = color;
-    for (TavViewMouseLighted *view : m_handles) {
-        if (view != nullptr)
-            view->setColorMouseOut(color);
-    }
+    m_handles.setColorMouseOut(color);
 }
 
 void TavViewDragEdgeToScale::handlePanGestureImageView(ViewItem *view, GestureState state, const QPointF &scenePos)
@@ -65,7 +58,7 @@ void TavViewDragEdgeToScale::handlePanGestureImageView(ViewItem *view, GestureSt
         s_lastDragScenePos = scenePos;
         return;
     }
-    const int index = handleIndex(view);
+    const int index = m_handles.indexOf(view);
     if (state != GestureState::Changed || index < 0)
         return;
     // Both positions are read in the view's present coordinates, so a handle whose side
@@ -106,15 +99,12 @@ void TavViewDragEdgeToScale::handleMagnificationGesture(ViewItem *, GestureState
 
 void TavViewDragEdgeToScale::tavViewMouseLightedDelegateMouseEntered(TavViewMouseLighted *view)
 {
-    const int index = handleIndex(view);
-    if (m_bForbidMouseInOutCursor || index < 0)
-        return;
-    view->setCursor(EdgeDragGeometry::cursorShape(EdgeDragGeometry::Handle(index)));
+    m_handles.pointerEntered(view, m_bForbidMouseInOutCursor);
 }
 
 void TavViewDragEdgeToScale::tavViewMouseLightedDelegateMouseExited(TavViewMouseLighted *view)
 {
-    view->unsetCursor();
+    EdgeHandleSet::pointerExited(view);
 }
 
 void TavViewDragEdgeToScale::initValue()
@@ -129,40 +119,17 @@ void TavViewDragEdgeToScale::initValue()
 
 void TavViewDragEdgeToScale::initSubView()
 {
-    for (int index = 0; index < int(m_handles.size()); ++index) {
-        const auto which = EdgeDragGeometry::Handle(index);
-        if (m_handles[index] == nullptr)
-            makeHandle(which);
-        m_handles[index]->setFrame(EdgeDragGeometry::handleFrame(which, frame().size(), m_widthEdge));
-    }
+    m_handles.layOut(this, this,
+                     [this](ViewItem *handle, GestureState state, QPointF scenePos) {
+                         handlePanGestureImageView(handle, state, scenePos);
+                     },
+                     EdgeHandleSet::Shown::All, frame().size(), m_widthEdge);
 }
 
 void TavViewDragEdgeToScale::drawContent(QPainter *painter)
 {
     if (!image().isNull())
         DragDropImageView::drawContent(painter);
-}
-
-void TavViewDragEdgeToScale::makeHandle(EdgeDragGeometry::Handle which)
-{
-    auto *view = new TavViewMouseLighted;
-    view->setDelegate(this);
-    view->setColorMouseIn(RgbaColor::clear());
-    connect(view, &ViewItem::panGesture, this,
-            [this](ViewItem *handle, GestureState state, QPointF scenePos) {
-                handlePanGestureImageView(handle, state, scenePos);
-            });
-    addSubview(view);
-    m_handles[which] = view;
-}
-
-int TavViewDragEdgeToScale::handleIndex(const ViewItem *view) const
-{
-    for (int index = 0; index < int(m_handles.size()); ++index) {
-        if (m_handles[index] == view)
-            return index;
-    }
-    return -1;
 }
 
 void TavViewDragEdgeToScale::reportScaling()

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "canvas/DragDropImageView.h"
-#include "canvas/EdgeDragGeometry.h"
+#include "canvas/EdgeHandleSet.h"
 #include "canvas/TavViewMouseLightedDelegate.h"
 
-#include <array>
-
 class TavViewDragEdgeToScaleDelegate;
-class TavViewMouseLighted;
 
 // An image view with eight handles along its edges and at its corners that resize it
 // when dragged, with resize cursors over them, and a pinch handler that scales it about
@@ -35,15 +32,8 @@ public:
     RgbaColor colorMouseOut() const { return m_colorMouseOut; }
     void setColorMouseOut(const RgbaColor &color);
 
-    TavViewMouseLighted *viewEdgeBottom() const { return handle(EdgeDragGeometry::EdgeBottom); }
-    TavViewMouseLighted *viewEdgeRight() const { return handle(EdgeDragGeometry::EdgeRight); }
-    TavViewMouseLighted *viewEdgeTop() const { return handle(EdgeDragGeometry::EdgeTop); }
-    TavViewMouseLighted *viewEdgeLeft() const { return handle(EdgeDragGeometry::EdgeLeft); }
-    TavViewMouseLighted *viewCornerLeftBottom() const { return handle(EdgeDragGeometry::CornerLeftBottom); }
-    TavViewMouseLighted *viewCornerRightBottom() const { return handle(EdgeDragGeometry::CornerRightBottom); }
-    TavViewMouseLighted *viewCornerLeftTop() const { return handle(EdgeDragGeometry::CornerLeftTop); }
-    TavViewMouseLighted *viewCornerRightTop() const { return handle(EdgeDragGeometry::CornerRightTop); }
-    TavViewMouseLighted *handle(EdgeDragGeometry::Handle which) const { return m_handles[which]; }
+    const EdgeHandleSet &handles() const { return m_handles; }
+    TavViewMouseLighted *handle(EdgeDragGeometry::Handle which) const { return m_handles.handle(which); }
 
     // The edge drag: the action of every handle's pan.
     void handlePanGestureImageView(ViewItem *view, GestureState state, const QPointF &scenePos);
@@ -67,8 +57,6 @@ protected:
     void drawContent(QPainter *painter) override;
 
 private:
-    void makeHandle(EdgeDragGeometry::Handle which);
-    int handleIndex(const ViewItem *view) const;
     void reportScaling();
 
     bool m_bUnlockWidthHeightWhenDragEdge = false;
@@ -78,5 +66,5 @@ private:
     TavViewDragEdgeToScaleDelegate *m_scaleDelegate = nullptr;
     RgbaColor m_colorMouseIn;
     RgbaColor m_colorMouseOut;
-    std::array<TavViewMouseLighted *, 8> m_handles{};
+    EdgeHandleSet m_handles;
 };

@@ -283,7 +283,7 @@ void VoViewCropImage::handleRotationGestureMapView(GestureState state, double ro
 
 void VoViewCropImage::handlePanGestureImageViewEdge(ViewItem *view, GestureState state, const QPointF &scenePos)
 {
-    const int index = handleIndex(view);
+    const int index = m_handles.indexOf(view);
     if (index < 0)
         return;
     if (state == GestureState::Began) {
@@ -340,15 +340,12 @@ void VoViewCropImage::dropComplete(DragDropImageView *, const QString &filePath)
 
 void VoViewCropImage::tavViewMouseLightedDelegateMouseEntered(TavViewMouseLighted *view)
 {
-    const int index = handleIndex(view);
-    if (m_bForbidMouseInOutCursor || index < 0)
-        return;
-    view->setCursor(EdgeDragGeometry::cursorShape(EdgeDragGeometry::Handle(index)));
+    m_handles.pointerEntered(view, m_bForbidMouseInOutCursor);
 }
 
 void VoViewCropImage::tavViewMouseLightedDelegateMouseExited(TavViewMouseLighted *view)
 {
-    view->unsetCursor();
+    EdgeHandleSet::pointerExited(view);
 }
 
 void VoViewCropImage::initValue()
@@ -374,7 +371,11 @@ void VoViewCropImage::initSubView()
     m_imageViewToCrop->setOpacity(m_imageSetting.imageAlpha());
     m_imageViewToCrop->setFrame(whole);
     m_imageViewToCrop->setFrameCenterRotation(m_imageSetting.rotateDegreeImage());
-    layOutHandles();
+    m_handles.layOut(this, this,
+                     [this](ViewItem *handle, GestureState state, QPointF scenePos) {
+                         handlePanGestureImageViewEdge(handle, state, scenePos);
+                     },
+                     EdgeHandleSet::Shown::TopRightOnly, size, m_widthEdge);
     ajustImageViewAccordingToImage();
 }
 
@@ -400,30 +401,6 @@ void VoViewCropImage::makeChildren()
                 [this](ViewItem *, GestureState state, double rotation, QPointF) {
                     handleRotationGestureMapView(state, rotation);
                 });
-    }
-}
-
-void VoViewCropImage::makeHandle(EdgeDragGeometry::Handle which)
-{
-    auto view = std::make_unique<TavViewMouseLighted>();
-    view->setDelegate(this);
-    view->setColorMouseIn(RgbaColor::clear());
-    connect(view.get(), &ViewItem::panGesture, this,
-            [this](ViewItem *handle, GestureState state, QPointF scenePos) {
-                handlePanGestureImageViewEdge(handle, state, scenePos);
-            });
-    if (which == EdgeDragGeometry::CornerRightTop)
-        addSubview(view.get());
-    m_handles[which] = std::move(view);
-}
-
-void VoViewCropImage::layOutHandles()
-{
-    for (int index = 0; index < int(m_handles.size()); ++index) {
-        const auto which = EdgeDragGeometry::Handle(index);
-        if (m_handles[index] == nullptr)
-            makeHandle(which);
-        m_handles[index]->setFrame(EdgeDragGeometry::handleFrame(which, frame().size(), m_widthEdge));
     }
 }
 
@@ -482,15 +459,6 @@ void VoViewCropImage::applySettingChanges(const ImageSetting &old)
         m_imageCurrent = now.imageBlur() != 0.0 ? displayedPicture(m_imageOrigin) : m_imageOrigin;
         m_imageViewToCrop->setImage(m_imageCurrent);
     }
-}
-
-int VoViewCropImage::handleIndex(const ViewItem *view) const
-{
-    for (int index = 0; index < int(m_handles.size()); ++index) {
-        if (m_handles[index].get() == view)
-            return index;
-    }
-    return -1;
 }
 
 void VoViewCropImage::reportHandleStep(int index, GestureState state, const QRectF &old, const QRectF &resized)

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "canvas/DragDropImageViewDelegate.h"
-#include "canvas/EdgeDragGeometry.h"
+#include "canvas/EdgeHandleSet.h"
 #include "canvas/TavViewDragEdgeToScale.h"
 #include "canvas/TavViewDragEdgeToScaleDelegate.h"
 #include "records/ImageSetting.h"
 
 #include <QImage>
 #include <QSizeF>
-
-#include <array>
-#include <memory>
 
 class QMenu;
 class VoViewCropImageDelegate;
@@ -56,15 +53,8 @@ public:
     void setWidthEdge(double width) { m_widthEdge = width; }
     QSizeF zoomRatio() const { return m_zoomRatio; }
     void setZoomRatio(const QSizeF &ratio) { m_zoomRatio = ratio; }
-    TavViewMouseLighted *handle(EdgeDragGeometry::Handle which) const { return m_handles[which].get(); }
-    TavViewMouseLighted *viewEdgeBottom() const { return handle(EdgeDragGeometry::EdgeBottom); }
-    TavViewMouseLighted *viewEdgeRight() const { return handle(EdgeDragGeometry::EdgeRight); }
-    TavViewMouseLighted *viewEdgeTop() const { return handle(EdgeDragGeometry::EdgeTop); }
-    TavViewMouseLighted *viewEdgeLeft() const { return handle(EdgeDragGeometry::EdgeLeft); }
-    TavViewMouseLighted *viewCornerLeftBottom() const { return handle(EdgeDragGeometry::CornerLeftBottom); }
-    TavViewMouseLighted *viewCornerRightBottom() const { return handle(EdgeDragGeometry::CornerRightBottom); }
-    TavViewMouseLighted *viewCornerLeftTop() const { return handle(EdgeDragGeometry::CornerLeftTop); }
-    TavViewMouseLighted *viewCornerRightTop() const { return handle(EdgeDragGeometry::CornerRightTop); }
+    const EdgeHandleSet &handles() const { return m_handles; }
+    TavViewMouseLighted *handle(EdgeDragGeometry::Handle which) const { return m_handles.handle(which); }
 
     // The fits; each sets zoomRatio to (1, 1).
     void ajustImageViewAccordingToImage();
@@ -106,13 +96,10 @@ protected:
 
 private:
     void makeChildren();
-    void makeHandle(EdgeDragGeometry::Handle which);
-    void layOutHandles();
     void fitPicture(ImageDisplayType type);
     double frameBorderWidth() const;
     QImage displayedPicture(const QImage &picture) const;
     void applySettingChanges(const ImageSetting &old);
-    int handleIndex(const ViewItem *view) const;
     void reportHandleStep(int index, GestureState state, const QRectF &old, const QRectF &resized);
     QImage cornerThumbnail(const QImage &picture, const QRectF &covered, const QSizeF &panel) const;
 
@@ -128,5 +115,5 @@ private:
     bool m_bForbidAllGesture = false;
     double m_widthEdge = 4.0;
     QSizeF m_zoomRatio{1.0, 1.0};
-    std::array<std::unique_ptr<TavViewMouseLighted>, 8> m_handles;
+    EdgeHandleSet m_handles;
 };

@@ -71,16 +71,16 @@ void TestTavViewDragEdgeToScale::handlesLineTheEdges()
 {
     TavViewDragEdgeToScale view(QRectF(0, 0, 100, 50));
     QCOMPARE(view.widthEdge(), 10.0);
-    QCOMPARE(view.viewEdgeBottom()->frame(), QRectF(10, 0, 80, 10));
-    QCOMPARE(view.viewEdgeRight()->frame(), QRectF(90, 10, 10, 30));
-    QCOMPARE(view.viewEdgeTop()->frame(), QRectF(10, 40, 80, 10));
-    QCOMPARE(view.viewEdgeLeft()->frame(), QRectF(0, 10, 10, 30));
-    QCOMPARE(view.viewCornerRightTop()->frame(), QRectF(90, 40, 10, 10));
-    QCOMPARE(view.viewCornerLeftBottom()->parentItem(), &view);
+    QCOMPARE(view.handles().viewEdgeBottom()->frame(), QRectF(10, 0, 80, 10));
+    QCOMPARE(view.handles().viewEdgeRight()->frame(), QRectF(90, 10, 10, 30));
+    QCOMPARE(view.handles().viewEdgeTop()->frame(), QRectF(10, 40, 80, 10));
+    QCOMPARE(view.handles().viewEdgeLeft()->frame(), QRectF(0, 10, 10, 30));
+    QCOMPARE(view.handles().viewCornerRightTop()->frame(), QRectF(90, 40, 10, 10));
+    QCOMPARE(view.handles().viewCornerLeftBottom()->parentItem(), &view);
     view.setWidthEdge(2);
-    QCOMPARE(view.viewEdgeTop()->frame(), QRectF(2, 48, 96, 2));
+    QCOMPARE(view.handles().viewEdgeTop()->frame(), QRectF(2, 48, 96, 2));
     view.setFrame(QRectF(5, 5, 60, 30));
-    QCOMPARE(view.viewCornerRightBottom()->frame(), QRectF(58, 0, 2, 2));
+    QCOMPARE(view.handles().viewCornerRightBottom()->frame(), QRectF(58, 0, 2, 2));
 }
 
 void TestTavViewDragEdgeToScale::handleDragFollowsThePointer_data()
@@ -187,12 +187,12 @@ void TestTavViewDragEdgeToScale::handleColoursFollowTheView()
     SceneDriver driver;
     auto *view = new TavViewDragEdgeToScale(QRectF(100, 100, 200, 100));
     driver.addView(view);
-    TavViewMouseLighted *top = view->viewEdgeTop();
+    TavViewMouseLighted *top = view->handles().viewEdgeTop();
     QCOMPARE(top->colorMouseIn(), RgbaColor::clear());
     const RgbaColor pink(1.0, 0.4, 1.0, 1.0);
     view->setColorMouseIn(pink);
     view->setColorMouseOut(RgbaColor(0, 0, 0, 0.5));
-    QCOMPARE(view->viewCornerLeftBottom()->colorMouseIn(), pink);
+    QCOMPARE(view->handles().viewCornerLeftBottom()->colorMouseIn(), pink);
     QCOMPARE(top->layerBackgroundColor(), RgbaColor(0, 0, 0, 0.5));
     driver.hover(driver.viewportPoint(view, QPointF(100, 50)));
     driver.hover(driver.viewportPoint(view, top->frame().center()));

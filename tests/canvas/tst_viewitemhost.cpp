@@ -25,10 +25,10 @@ void TestViewItemHost::itemFillsTheWidgetAndFollowsIt()
     QCOMPARE(host.item(), view);
     QCOMPARE(view->frame(), QRectF(0, 0, 120, 80));
     QCOMPARE(view->pos(), QPointF(0, 0));
-    QCOMPARE(view->viewCornerRightTop()->frame(), QRectF(110, 70, 10, 10));
+    QCOMPARE(view->handles().viewCornerRightTop()->frame(), QRectF(110, 70, 10, 10));
     host.resize(200, 50);
     QCOMPARE(view->frame(), QRectF(0, 0, 200, 50));
-    QCOMPARE(view->viewEdgeTop()->frame(), QRectF(10, 40, 180, 10));
+    QCOMPARE(view->handles().viewEdgeTop()->frame(), QRectF(10, 40, 180, 10));
     QCOMPARE(host.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(host.mapFromScene(view->convertPointToScene(QPointF(0, 50))), QPoint(0, 0));
 }
