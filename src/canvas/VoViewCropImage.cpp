@@ -1,9 +1,9 @@
 #include "canvas/VoViewCropImage.h"
 
-#include "canvas/CanvasImageOperations.h"
 #include "canvas/SpecGeometry.h"
 #include "canvas/TavViewMouseLighted.h"
 #include "canvas/VoViewCropImageDelegate.h"
+#include "imaging/ImageMethods.h"
 #include "platform/ImageFileReader.h"
 #include "platform/Localization.h"
 #include "records/ScreenScale.h"
@@ -144,7 +144,7 @@ QRectF VoViewCropImage::getCropFrame() const
 QImage VoViewCropImage::getCroppedImage(const QImage &source) const
 {
     const double rho = m_imageViewToCrop->frameCenterRotation();
-    const QImage turned = rho == 0.0 ? source : CanvasImageOperations::rotatedByDegrees(source, -rho);
+    const QImage turned = rho == 0.0 ? source : ImageMethods::imageRotatedByDegrees(source, -rho);
     const QRectF covered = turnedBounds(m_imageViewToCrop->frame(), rho);
     const double scale = maxScreenBackingScaleFactor();
     const QSizeF output = m_imageSetting.sizeOutput() / scale;
@@ -428,16 +428,16 @@ QImage VoViewCropImage::displayedPicture(const QImage &picture) const
     const double radius = m_imageSetting.imageBlur() * 100;
     const QSizeF panel = m_viewPanelDesign != nullptr ? m_viewPanelDesign->frame().size() : QSizeF();
     if (panel.isEmpty() || picture.isNull())
-        return CanvasImageOperations::gaussianBlur(picture, radius);
+        return ImageMethods::gaussianBlurOfRadiusWithImage(picture, radius);
     const QSizeF shown = fittedSize(m_imageSetting.imageDisplayType(), pointSize(picture), panel)
                        * maxScreenBackingScaleFactor();
     const double factor = std::max(shown.width() / picture.width(), shown.height() / picture.height());
     if (factor >= 1.0)
-        return CanvasImageOperations::gaussianBlur(picture, radius);
+        return ImageMethods::gaussianBlurOfRadiusWithImage(picture, radius);
     const QSize reduced(std::max(1, int(std::lround(picture.width() * factor))),
                         std::max(1, int(std::lround(picture.height() * factor))));
     const QImage small = picture.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return CanvasImageOperations::gaussianBlur(small, radius * factor);
+    return ImageMethods::gaussianBlurOfRadiusWithImage(small, radius * factor);
 }
 
 void VoViewCropImage::applySettingChanges(const ImageSetting &old)
