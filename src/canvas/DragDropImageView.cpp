@@ -1,0 +1,312 @@
+#include "canvas/DragDropImageView.h"
+
+#include "canvas/DragDropImageViewDelegate.h"
+#include "canvas/PathDrawing.h"
+#include "platform/ImageFileReader.h"
+#include "platform/ImageTypes.h"
+#include "platform/Log.h"
+#include "records/AppGlobals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDrag>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kHighlightWidth = 4.0;
+constexpr double kHighlightInset = 4.0;
+constexpr double kPlaceholderInset = 2.0;
+constexpr double kPlaceholderRadius = 2.0;
+constexpr double kDropPictureShare = 0.8;
+const QString kDragOutFileName = QStringLiteral("image.png");
+
+QString firstLocalFile(const QMimeData *data)
+{
+    if (!data->hasUrls() || data->urls().isEmpty())
+        return QString();
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// A white arrow into a tray: an empty place that takes a picture.
+void drawDropPicture(QPainter *painter, const QRectF &rect)
+{
+    const double w = rect.width();
+    const double h = rect.height();
+    QPen pen(Qt::white, std::max(1.0, w * 0.06));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    QPainterPath tray;
+    tray.moveTo(rect.left() + w * 0.1, rect.top() + h * 0.55);
+    tray.lineTo(rect.left() + w * 0.1, rect.top() + h * 0.9);
+    tray.lineTo(rect.left() + w * 0.9, rect.top() + h * 0.9);
+    tray.lineTo(rect.left() + w * 0.9, rect.top() + h * 0.55);
+    painter->drawPath(tray);
+    QPainterPath arrow;
+    arrow.moveTo(rect.left() + w * 0.5, rect.top() + h * 0.1);
+    arrow.lineTo(rect.left() + w * 0.5, rect.top() + h * 0.7);
+    arrow.moveTo(rect.left() + w * 0.3, rect.top() + h * 0.5);
+    arrow.lineTo(rect.left() + w * 0.5, rect.top() + h * 0.7);
+    arrow.lineTo(rect.left() + w * 0.7, rect.top() + h * 0.5);
+    painter->drawPath(arrow);
+}
+
+// Each drag-out gets a folder of its own, so a program still reading an earlier file
+// does not see it replaced.
+QString nextDragOutFolder()
+{
+    static QTemporaryDir root;
+    static int count = 0;
+    if (!root.isValid())
+        return QString();
+    const QString folder = root.filePath(QString::number(++count));
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+} // namespace
+
+DragDropImageView::DragDropImageView(const QRectF &frame, QGraphicsItem *parent) : ViewItem(frame, parent)
+{
+    DragDropImageView::initValue();
+}
+
+void DragDropImageView::setImage(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+void DragDropImageView::setImageScaling(ImageScaling scaling)
+{
+    m_imageScaling = scaling;
+    update();
+}
+
+void DragDropImageView::setAllowDrop(bool allow)
+{
+    m_allowDrop = allow;
+    update();
+}
+
+QMimeData *DragDropImageView::dragOutMimeData(const QImage &image, const QString &folder)
+{
+    auto *data = new QMimeData;
+    data->setImageData(image);
+    if (folder.isEmpty())
+        return data;
+    const QString path = QDir(folder).filePath(kDragOutFileName);
+    if (image.save(path, "PNG"))
+        data->setUrls({QUrl::fromLocalFile(path)});
+    else
+        qCWarning(lcOrvalen) << "Error: Write picture for drag failed" << path;
+    return data;
+}
+
+bool DragDropImageView::canMakeImage(const QMimeData *data)
+{
+    if (data->hasImage())
+        return true;
+    const QString path = firstLocalFile(data);
+    return !path.isEmpty() && ImageTypes::decoderForExtension(QFileInfo(path).suffix()) != ImageTypes::Decoder::None;
+}
+
+QImage DragDropImageView::imageFromMimeData(const QMimeData *data)
+{
+    if (data->hasImage())
+        return qvariant_cast<QImage>(data->imageData());
+    const QString path = firstLocalFile(data);
+    return path.isEmpty() ? QImage() : ImageFileReader::read(path);
+}
+
+QString DragDropImageView::droppedPath(const QMimeData *data)
+{
+    const QString path = firstLocalFile(data);
+    if (!path.isEmpty())
+        return path;
+    return data->hasText() ? data->text() : QString();
+}
+
+void DragDropImageView::initValue()
+{
+    m_allowDrag = true;
+    m_allowDrop = true;
+    setAcceptDrops(true);
+}
+
+void DragDropImageView::drawContent(QPainter *painter)
+{
+    if (!m_image.isNull()) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(imageRect(), m_image);
+    } else {
+        drawPlaceholder(painter);
+    }
+    if (m_highlight)
+        drawHighlight(painter);
+}
+
+bool DragDropImageView::respondsToMouseDrag() const
+{
+    return m_allowDrag && !m_image.isNull();
+}
+
+void DragDropImageView::mouseDragged(QGraphicsSceneMouseEvent *event)
+{
+    if (!respondsToMouseDrag())
+        return;
+    const QPointF moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
+    if (moved.manhattanLength() < QApplication::startDragDistance())
+        return;
+    startDrag(event);
+}
+
+void DragDropImageView::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    m_dragAccepted = answerDrag(event);
+    event->setAccepted(m_dragAccepted);
+}
+
+void DragDropImageView::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (m_dragAccepted)
+        event->setDropAction(Qt::CopyAction);
+    event->setAccepted(m_dragAccepted);
+}
+
+void DragDropImageView::dragLeaveEvent(QGraphicsSceneDragDropEvent *)
+{
+    m_dragAccepted = false;
+    setHighlight(false);
+}
+
+void DragDropImageView::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    m_dragAccepted = false;
+    setHighlight(false);
+    const QMimeData *data = event->mimeData();
+    const bool imageDrop = canMakeImage(data);
+    if (!imageDrop && !(data->hasText() && !data->text().isEmpty())) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (m_draggingOut)
+        return;
+    if (imageDrop)
+        setImage(imageFromMimeData(data));
+    const QString path = droppedPath(data);
+    if (m_delegate != nullptr && !path.isEmpty())
+        m_delegate->dropComplete(this, path);
+}
+
+QRectF DragDropImageView::imageRect() const
+{
+    const QRectF area = boundingRect();
+    if (m_imageScaling == ImageScaling::AxesIndependently)
+        return area;
+    QSizeF size = m_image.size();
+    if (size.width() > area.width() || size.height() > area.height())
+        size.scale(area.size(), Qt::KeepAspectRatio);
+    return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+void DragDropImageView::drawPlaceholder(QPainter *painter)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF inset = boundingRect().adjusted(kPlaceholderInset, kPlaceholderInset,
+                                                 -kPlaceholderInset, -kPlaceholderInset);
+    painter->setBrush(QColor::fromRgbF(0, 0, 0, 0.3f));
+    painter->setPen(QPen(Qt::white, PathDrawing::defaultLineWidth()));
+    painter->drawRoundedRect(inset, kPlaceholderRadius, kPlaceholderRadius);
+    if (m_allowDrop) {
+        const QRectF area = boundingRect();
+        const double side = kDropPictureShare * std::min(area.width(), area.height());
+        drawDropPicture(painter, QRectF((area.width() - side) / 2, (area.height() - side) / 2, side, side));
+    }
+    painter->restore();
+}
+
+void DragDropImageView::drawHighlight(QPainter *painter)
+{
+    PathDrawing::setDefaultLineWidth(kHighlightWidth);
+    painter->save();
+    painter->setPen(QPen(colorAccentPink().toQColor(), kHighlightWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(boundingRect().adjusted(kHighlightInset, kHighlightInset, -kHighlightInset,
+                                              -kHighlightInset));
+    painter->restore();
+}
+
+void DragDropImageView::setHighlight(bool highlight)
+{
+    m_highlight = highlight;
+    update();
+}
+
+bool DragDropImageView::answerDrag(QGraphicsSceneDragDropEvent *event)
+{
+    if (!m_allowDrop)
+        return false;
+    const QMimeData *data = event->mimeData();
+    if (canMakeImage(data) && event->possibleActions().testFlag(Qt::CopyAction)) {
+        setHighlight(true);
+        event->setDropAction(Qt::CopyAction);
+        return true;
+    }
+    if (!data->hasText())
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    return true;
+}
+
+void DragDropImageView::startDrag(QGraphicsSceneMouseEvent *event)
+{
+    QPointer<DragDropImageView> guard(this);
+    auto *drag = new QDrag(event->widget());
+    drag->setMimeData(dragOutMimeData(m_image, nextDragOutFolder()));
+    const QPixmap pixmap = dragPixmap();
+    drag->setPixmap(pixmap);
+    // The drag picture starts over the view, its bottom-left corner on the view's.
+    const QPointF press = event->buttonDownPos(Qt::LeftButton);
+    drag->setHotSpot(QPoint(int(press.x()), int(press.y() - (boundingRect().height() - pixmap.height()))));
+    m_draggingOut = true;
+    drag->exec(Qt::CopyAction);
+    if (guard == nullptr)
+        return;
+    m_draggingOut = false;
+    cancelPress();
+}
+
+// The picture at half strength, scaled to fit the view.
+QPixmap DragDropImageView::dragPixmap() const
+{
+    const QRectF area = boundingRect();
+    const float imageRatio = float(m_image.width()) / float(m_image.height());
+    const float boundsRatio = float(area.width()) / float(area.height());
+    const float factor = boundsRatio > imageRatio ? float(area.height()) / float(m_image.height())
+                                                  : float(area.width()) / float(m_image.width());
+    const QSize size(std::max(1, int(m_image.width() * factor)), std::max(1, int(m_image.height() * factor)));
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setOpacity(0.5);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), m_image);
+    return pixmap;
+}

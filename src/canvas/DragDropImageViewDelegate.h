@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class DragDropImageView;
+
+// Told by a DragDropImageView about what was dropped on it. Non-owning: the view's creator
+// sets it and keeps it alive as long as the view.
+class DragDropImageViewDelegate
+{
+public:
+    virtual ~DragDropImageViewDelegate() = default;
+
+    // The path of a dropped file, or a dropped string.
+    virtual void dropComplete(DragDropImageView *view, const QString &filePath) = 0;
+};

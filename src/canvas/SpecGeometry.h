@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+// The one place where the program's geometry (origin bottom-left, y up, angles in
+// degrees counter-clockwise) meets Graphics View's (origin top-left, y down, angles
+// clockwise). Frames are relative to the parent's bounds; an item's own coordinates in
+// Graphics View have their origin at its top-left corner.
+class SpecGeometry
+{
+public:
+    SpecGeometry() = delete;
+
+    // The item position of a frame: its top-left corner in the parent's item coordinates.
+    static QPointF itemPosition(const QRectF &frame, qreal parentHeight);
+    // Frames turn about their centre.
+    static QPointF rotationOrigin(const QSizeF &size);
+    static qreal itemRotation(qreal degrees);
+    static qreal rotationFromItem(qreal itemDegrees);
+
+    // Between a box's y-up coordinates and its item coordinates, for a box of that height.
+    static QPointF toItemPoint(const QPointF &point, qreal height);
+    static QPointF fromItemPoint(const QPointF &itemPoint, qreal height);
+    static QRectF toItemRect(const QRectF &rect, qreal height);
+    static QRectF fromItemRect(const QRectF &itemRect, qreal height);
+};
