@@ -11,4 +11,11 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 cmake -S "$root" -B "$dir" -G Ninja "${extra[@]}" >/dev/null
+# Ninja does not re-run moc when a class is added to a target that was built before;
+# a newer target description means the moc list must be made again.
+for info in "$dir"/src/CMakeFiles/*_autogen.dir/AutogenInfo.json; do
+  [ -e "$info" ] || continue
+  stamp="$dir/src/$(basename "$(dirname "$info")" .dir)/timestamp"
+  if [ "$info" -nt "$stamp" ]; then rm -f "$stamp"; fi
+done
 cmake --build "$dir" --parallel "$(nproc)"

@@ -19,7 +19,8 @@ SceneDriver::SceneDriver(const QSize &size) : ViewItemHost(new ViewItem)
 {
     resize(size);
     show();
-    QTest::qWaitForWindowExposed(this);
+    if (!QTest::qWaitForWindowExposed(this))
+        qWarning("SceneDriver: the test window was never exposed");
 }
 
 void SceneDriver::addView(ViewItem *view)
