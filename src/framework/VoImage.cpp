@@ -24,13 +24,12 @@ QImage VoImage::imageWithAddingImage(const QImage &base, const QImage &overlay, 
     result.setDevicePixelRatio(1.0);
     if (overlay.isNull())
         return result;
-    QImage layer = overlay;
-    layer.setDevicePixelRatio(1.0);
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setOpacity(qBound(0.0, imageAdded * alphaImageAdded, 1.0));
-    painter.drawImage(QRect(QPoint(0, 0), result.size()), layer);
+    // The source rectangle is in the overlay's pixels, whatever its device pixel ratio.
+    painter.drawImage(QRectF(result.rect()), overlay, QRectF(overlay.rect()));
     painter.end();
     return result;
 }

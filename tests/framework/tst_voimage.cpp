@@ -12,6 +12,7 @@ private Q_SLOTS:
     void initTestCase();
     void thumbnailFitsMaxPixelSize_data();
     void thumbnailFitsMaxPixelSize();
+    void overlayIsStretchedOverBase_data();
     void overlayIsStretchedOverBase();
     void compositingKeepsBasePixels_data();
     void compositingKeepsBasePixels();
@@ -54,13 +55,22 @@ void TestVoImage::thumbnailFitsMaxPixelSize()
     QCOMPARE(thumbnail.size(), expected.isValid() ? expected : QSize(0, 0));
 }
 
+void TestVoImage::overlayIsStretchedOverBase_data()
+{
+    QTest::addColumn<double>("overlayRatio");
+    QTest::newRow("overlay at one pixel per point") << 1.0;
+    QTest::newRow("overlay at screen ratio 2") << 2.0;
+}
+
 void TestVoImage::overlayIsStretchedOverBase()
 {
+    QFETCH(double, overlayRatio);
     QImage base(20, 10, QImage::Format_RGB32);
     base.fill(Qt::red);
     QImage overlay(10, 5, QImage::Format_ARGB32);
     overlay.fill(Qt::transparent);
     overlay.setPixelColor(9, 4, QColor(0, 0, 255, 128));
+    overlay.setDevicePixelRatio(overlayRatio);
     const QImage result = VoImage::imageWithAddingImage(base, overlay, 1.0, 1.0);
     QCOMPARE(result.size(), QSize(20, 10));
     QCOMPARE(result.format(), QImage::Format_ARGB32_Premultiplied);
