@@ -1,12 +1,12 @@
 #include "platform/ImageFileWriter.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ImageMetadata.h"
 #include "platform/Log.h"
 #include "platform/MagickCodec.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 const QString ImageFileWriter::qualityKey = QStringLiteral("kCGImageDestinationLossyCompressionQuality");
 
@@ -83,16 +83,6 @@ QByteArray encodePixels(const QImage &image, const OutputFormat &format, double 
     return MagickCodec::encode(image, format.magickCoder, quality, error);
 }
 
-bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QByteArray ImageFileWriter::encode(const QImage &image, const QString &typeIdentifier,
@@ -123,7 +113,7 @@ bool ImageFileWriter::write(const QString &path, const QImage &image, const QStr
 {
     QString reason;
     const QByteArray bytes = encode(image, typeIdentifier, properties, &reason);
-    const bool written = !bytes.isEmpty() && saveAtomically(path, bytes, &reason);
+    const bool written = !bytes.isEmpty() && AtomicFile::write(path, bytes, &reason);
     if (!written) {
         qCWarning(lcOrvalen) << "Cannot write image" << path << reason;
         if (error)

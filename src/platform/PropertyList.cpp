@@ -1,10 +1,10 @@
 #include "platform/PropertyList.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/PropertyListReader.h"
 #include "platform/PropertyListWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -39,9 +39,9 @@ bool PropertyList::writeFile(const QString &path, const QVariant &root, QString 
     const QByteArray xml = toXml(root, error);
     if (xml.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit()) {
-        report(error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    QString why;
+    if (!AtomicFile::write(path, xml, &why)) {
+        report(error, QStringLiteral("Cannot write %1: %2").arg(path, why));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "store/TemplateStore.h"
 
 #include "imaging/ImageMethods.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/RtfReader.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 
@@ -178,9 +178,9 @@ bool TemplateStore::saveWatermarkSettingText(const QString &settingId, const QSt
     const QString path = companionPath(settingId, name, QStringLiteral(".rtf"));
     if (!prepareStoreWrite(path))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RtfWriter::write(text)) < 0 || !file.commit()) {
-        qCWarning(lcOrvalen) << "Cannot write design text" << path << file.errorString();
+    QString error;
+    if (!AtomicFile::write(path, RtfWriter::write(text), &error)) {
+        qCWarning(lcOrvalen) << "Cannot write design text" << path << error;
         return false;
     }
     return true;

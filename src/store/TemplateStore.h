@@ -16,7 +16,7 @@ class QTextDocument;
 //
 // A design id or companion name becomes a path component only when it is a single
 // safe component (not empty, no "/", not "." or "..", no NUL); anything else is
-// refused with a log line. Writes go through QSaveFile and report failure; the
+// refused with a log line. Writes replace files atomically and report failure; the
 // functions that give a path give an empty one when they fail.
 class TemplateStore
 {

@@ -1,0 +1,13 @@
+#include "platform/AtomicFile.h"
+
+#include <QSaveFile>
+
+bool AtomicFile::write(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
