@@ -18,7 +18,8 @@ void raiseAllocationLimit()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // Room for the largest accepted image at 16 bits a channel.
+        // Room for the largest accepted image at 16 bits a channel, also for the
+        // renderings that other decoders hand to Qt's reader.
         const qint64 megabytes = ImageFileReader::maxPixelCount * 8 / (1024 * 1024) + 1;
         QImageReader::setAllocationLimit(int(megabytes));
     });
@@ -26,7 +27,6 @@ void raiseAllocationLimit()
 
 QImage readWithQt(const QString &path, const QByteArray &format, int maxPixelSize)
 {
-    raiseAllocationLimit();
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
@@ -82,6 +82,7 @@ QImage ImageFileReader::read(const QString &path, int maxPixelSize)
         qCWarning(lcOrvalen) << "Empty image file:" << path;
         return {};
     }
+    raiseAllocationLimit();
     QImage image = readByDecoder(info.absoluteFilePath(), info.suffix(), maxPixelSize);
     image.setDevicePixelRatio(1.0);
     return image;

@@ -13,6 +13,8 @@ class TestImageFileReader : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    // First, so that no earlier read in the process has prepared the reader.
+    void largeEpsReadsAsFirstImage();
     void readsEachType_data();
     void readsEachType();
     void rawOrientationIsApplied();
@@ -89,6 +91,13 @@ void TestImageFileReader::initTestCase()
     QVERIFY(ImageFixtures::writeBytes(path("notes.txt"), "text"));
     QVERIFY(QFile::copy(path("still.jp2"), path("unsupported.jpm")));
     QVERIFY(ImageFixtures::writeBytes(path("huge.ppm"), "P6\n100000 100000\n255\n\x01\x02\x03"));
+}
+
+void TestImageFileReader::largeEpsReadsAsFirstImage()
+{
+    // Its rendering takes more memory than Qt's reader allows by default.
+    QVERIFY(ImageFixtures::writeEps(path("poster.eps"), QSize(6000, 6000)));
+    QCOMPARE(ImageFileReader::read(path("poster.eps"), 100).size(), QSize(100, 100));
 }
 
 void TestImageFileReader::readsEachType_data()
