@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <exiv2/exiv2.hpp>
@@ -156,6 +157,7 @@ QString groupOfExifKey(const Exiv2::Exifdatum &datum, QString *name)
 
 void addExif(const Exiv2::ExifData &exif, QVariantMap *groups)
 {
+    QHash<QString, QVariantMap> members;
     for (const Exiv2::Exifdatum &datum : exif) {
         QString name;
         const QString group = groupOfExifKey(datum, &name);
@@ -164,12 +166,11 @@ void addExif(const Exiv2::ExifData &exif, QVariantMap *groups)
         const bool coordinate = group == ExifPropertyGroups::gpsGroup && isGpsCoordinate(name)
             && datum.typeId() == Exiv2::unsignedRational;
         const QVariant value = coordinate ? decimalDegrees(datum.value()) : toVariant(datum.value());
-        if (!value.isValid())
-            continue;
-        QVariantMap members = (*groups)[group].toMap();
-        members.insert(name, value);
-        groups->insert(group, members);
+        if (value.isValid())
+            members[group].insert(name, value);
     }
+    for (auto it = members.cbegin(); it != members.cend(); ++it)
+        groups->insert(it.key(), it.value());
 }
 
 void addIptc(const Exiv2::IptcData &iptc, QVariantMap *groups)
