@@ -133,8 +133,7 @@ QImage TextWatermarkRenderer::render(const QImage &source, const ImageSetting &i
 {
     if (source.isNull())
         return QImage();
-    QImage output(source.size(), QImage::Format_ARGB32_Premultiplied);
-    output.fill(Qt::transparent);
+    QImage output = ImageMethods::newImageWithColorSize(RgbaColor::clear(), source.size());
     QPainter painter(&output);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(output.rect()), source, QRectF(source.rect()));

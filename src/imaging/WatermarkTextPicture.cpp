@@ -146,8 +146,7 @@ void paintShadow(QPainter &painter, const QSize &size, const TextLine &line,
                  const TavWatermarkTextProperty &record, double fontSize)
 {
     const TavShadowProperty &shadow = record.tavShadowProperty();
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage layer = ImageMethods::newImageWithColorSize(RgbaColor::clear(), size);
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHint(QPainter::Antialiasing);
