@@ -1,6 +1,7 @@
 #include "platform/RtfReader.h"
 
 #include "platform/RichTextFormat.h"
+#include "platform/RtfUnderlineWords.h"
 
 #include <QColor>
 #include <QPointF>
@@ -450,38 +451,8 @@ bool RtfReader::handleCharacterWord(const QByteArray &name, bool hasParameter, i
 bool RtfReader::handleUnderlineWord(const QByteArray &name, bool hasParameter, int parameter)
 {
     constexpr int none = WatermarkTextPropertyUnderlineStyleNone;
-    constexpr int single = WatermarkTextPropertyUnderlineStyleSingle;
-    constexpr int thick = WatermarkTextPropertyUnderlineStyleThick;
-    constexpr int twice = WatermarkTextPropertyUnderlineStyleDouble;
     constexpr int solid = WatermarkTextPropertyUnderlineStylePatternSolid;
-    constexpr int dot = WatermarkTextPropertyUnderlineStylePatternDot;
-    constexpr int dash = WatermarkTextPropertyUnderlineStylePatternDash;
-    constexpr int dashDot = WatermarkTextPropertyUnderlineStylePatternDashDot;
-    constexpr int dashDotDot = WatermarkTextPropertyUnderlineStylePatternDashDotDot;
     constexpr int byWord = WatermarkTextPropertyUnderlineStylePatternUnderlineByWord;
-    static const struct {
-        const char *name;
-        int style;
-        int pattern;
-    } words[] = {
-        {"ul", single, solid},
-        {"uld", single, dot},
-        {"uldash", single, dash},
-        {"ulldash", single, dash},
-        {"uldashd", single, dashDot},
-        {"uldashdd", single, dashDotDot},
-        {"ulw", single, byWord},
-        {"ulwave", single, solid},
-        {"ulth", thick, solid},
-        {"ulhwave", thick, solid},
-        {"ulthd", thick, dot},
-        {"ulthdash", thick, dash},
-        {"ulthldash", thick, dash},
-        {"ulthdashd", thick, dashDot},
-        {"ulthdashdd", thick, dashDotDot},
-        {"uldb", twice, solid},
-        {"ululdbwave", twice, solid},
-    };
     CharState &chars = top().chars;
     if (name == "ulnone" || (isNamed(name, {"ul", "uld", "uldb", "ulw", "ulth"}) && !isOn(hasParameter, parameter))) {
         chars.underlineStyle = none;
@@ -497,14 +468,12 @@ bool RtfReader::handleUnderlineWord(const QByteArray &name, bool hasParameter, i
             chars.underlinePattern = std::clamp(parameter, 0, byWord);
         return true;
     }
-    for (const auto &entry : words) {
-        if (name == entry.name) {
-            chars.underlineStyle = entry.style;
-            chars.underlinePattern = entry.pattern;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<RtfUnderlineWords::Underline> underline = RtfUnderlineWords::underlineOfWord(name);
+    if (!underline)
+        return false;
+    chars.underlineStyle = underline->style;
+    chars.underlinePattern = underline->pattern;
+    return true;
 }
 
 bool RtfReader::handleEffectWord(const QByteArray &name, bool hasParameter, int parameter)

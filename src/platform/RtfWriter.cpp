@@ -1,6 +1,7 @@
 #include "platform/RtfWriter.h"
 
 #include "platform/RichTextFormat.h"
+#include "platform/RtfUnderlineWords.h"
 
 #include <QColor>
 #include <QHash>
@@ -110,18 +111,15 @@ QByteArray escapedText(const QString &text, bool inFontTable)
     return out;
 }
 
+// Where RTF has no word for the combination (thick by word, double with a pattern),
+// the style's solid word carries the pattern in a word of this program's own.
 QByteArray underlineWords(int style, int pattern)
 {
-    static const char *const single[] = {"ul", "uld", "uldash", "uldashd", "uldashdd", "ulw"};
-    static const char *const thick[] = {"ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", nullptr};
-    if (style == WatermarkTextPropertyUnderlineStyleSingle)
-        return QByteArray("\\") + single[pattern];
-    if (style == WatermarkTextPropertyUnderlineStyleThick && thick[pattern])
-        return QByteArray("\\") + thick[pattern];
-    const QByteArray base = style == WatermarkTextPropertyUnderlineStyleThick ? "\\ulth" : "\\uldb";
-    if (pattern == WatermarkTextPropertyUnderlineStylePatternSolid)
-        return base;
-    return base + word("orvulpat", pattern);
+    const QByteArray standard = RtfUnderlineWords::wordOf(style, pattern);
+    if (!standard.isEmpty())
+        return "\\" + standard;
+    return "\\" + RtfUnderlineWords::wordOf(style, WatermarkTextPropertyUnderlineStylePatternSolid)
+        + word("orvulpat", pattern);
 }
 
 // The size in the program's points: a QFont pixel size, or a point size read as such.

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void everyCharacterKeepsItsGradientColour();
     void paragraphsKeepTheirOwnFormats();
     void writingWhatWasReadGivesTheSameFile();
+    void underlinesAreWrittenInStandardWords_data();
+    void underlinesAreWrittenInStandardWords();
     void qtOnlyUnderlineReadsAsTheProgramsUnderline();
     void valuesBeyondTheFileRangeAreBounded();
     void fontOfTheProgramKeepsItsAttributes();
@@ -247,6 +249,39 @@ void TestRtfCodec::writingWhatWasReadGivesTheSameFile()
     const QByteArray first = RtfWriter::write(source);
     QTextDocument *copy = roundTrip(source, this);
     QCOMPARE(RtfWriter::write(*copy), first);
+}
+
+void TestRtfCodec::underlinesAreWrittenInStandardWords_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QByteArray>("words");
+    constexpr int single = WatermarkTextPropertyUnderlineStyleSingle;
+    constexpr int thick = WatermarkTextPropertyUnderlineStyleThick;
+    constexpr int twice = WatermarkTextPropertyUnderlineStyleDouble;
+    QTest::newRow("single solid") << single << int(WatermarkTextPropertyUnderlineStylePatternSolid)
+                                  << QByteArray("\\ul");
+    QTest::newRow("single by word") << single << int(WatermarkTextPropertyUnderlineStylePatternUnderlineByWord)
+                                    << QByteArray("\\ulw");
+    QTest::newRow("thick dash") << thick << int(WatermarkTextPropertyUnderlineStylePatternDash)
+                                << QByteArray("\\ulthdash");
+    QTest::newRow("thick by word") << thick << int(WatermarkTextPropertyUnderlineStylePatternUnderlineByWord)
+                                   << QByteArray("\\ulth\\orvulpat5");
+    QTest::newRow("double solid") << twice << int(WatermarkTextPropertyUnderlineStylePatternSolid)
+                                  << QByteArray("\\uldb");
+    QTest::newRow("double dot") << twice << int(WatermarkTextPropertyUnderlineStylePatternDot)
+                                << QByteArray("\\uldb\\orvulpat1");
+}
+
+void TestRtfCodec::underlinesAreWrittenInStandardWords()
+{
+    QFETCH(int, style);
+    QFETCH(int, pattern);
+    QFETCH(QByteArray, words);
+    QTextDocument source;
+    QTextCursor(&source).insertText(QStringLiteral("line"), underlined(style, pattern));
+    const QByteArray rtf = RtfWriter::write(source);
+    QVERIFY2(rtf.contains(QByteArray("{" + words + " line}")), rtf.constData());
 }
 
 void TestRtfCodec::qtOnlyUnderlineReadsAsTheProgramsUnderline()
