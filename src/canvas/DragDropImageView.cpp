@@ -81,6 +81,9 @@ QString nextDragOutFolder()
 
 DragDropImageView::DragDropImageView(const QRectF &frame, QGraphicsItem *parent) : ViewItem(frame, parent)
 {
+    // A photograph scaled smoothly into a small view costs more than the rest of the scene:
+    // keep the scaled drawing and redo it only when the view changes or the zoom does.
+    setCacheMode(DeviceCoordinateCache);
     DragDropImageView::initValue();
 }
 
