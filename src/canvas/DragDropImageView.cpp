@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -66,15 +67,14 @@ void drawDropPicture(QPainter *painter, const QRectF &rect)
 }
 
 // Each drag-out gets a folder of its own, so a program still reading an earlier file
-// does not see it replaced.
+// does not see it replaced. The previous drag's folder goes when the next drag starts,
+// so a long session does not pile up copies of its pictures; a program that has the
+// earlier file open keeps reading it.
 QString nextDragOutFolder()
 {
-    static QTemporaryDir root;
-    static int count = 0;
-    if (!root.isValid())
-        return QString();
-    const QString folder = root.filePath(QString::number(++count));
-    return QDir().mkpath(folder) ? folder : QString();
+    static std::unique_ptr<QTemporaryDir> current;
+    current = std::make_unique<QTemporaryDir>();
+    return current->isValid() ? current->path() : QString();
 }
 
 } // namespace
