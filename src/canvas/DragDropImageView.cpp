@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "records/AppGlobals.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDrag>
 #include <QGraphicsSceneDragDropEvent>
@@ -169,12 +168,8 @@ bool DragDropImageView::respondsToMouseDrag() const
 
 void DragDropImageView::mouseDragged(QGraphicsSceneMouseEvent *event)
 {
-    if (!respondsToMouseDrag())
-        return;
-    const QPointF moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
-    if (moved.manhattanLength() < QApplication::startDragDistance())
-        return;
-    startDrag(event);
+    if (respondsToMouseDrag() && movedPastDragDistance(event))
+        startDrag(event);
 }
 
 void DragDropImageView::dragEnterEvent(QGraphicsSceneDragDropEvent *event)

@@ -104,6 +104,8 @@ protected:
     virtual void mouseDragged(QGraphicsSceneMouseEvent *event);
     // Forgets the press, for a drag that took the rest of it elsewhere.
     void cancelPress();
+    // Whether the pointer has gone further from the press than a hand slips in a click.
+    static bool movedPastDragDistance(const QGraphicsSceneMouseEvent *event);
 
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
