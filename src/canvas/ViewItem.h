@@ -52,6 +52,8 @@ public:
     void setLayerBorderWidth(double width);
     double layerCornerRadius() const { return m_layerCornerRadius; }
     void setLayerCornerRadius(double radius);
+    // The radius drawn: never below 0 nor above half the shorter side.
+    double clampedCornerRadius() const;
     bool masksToBounds() const { return m_masksToBounds; }
     void setMasksToBounds(bool masks);
 
@@ -120,7 +122,6 @@ private:
     ViewItem *outermostView();
     const ViewItem *outermostView() const;
     QPointF pointFromParent(const QPointF &pointInParent) const;
-    double clampedCornerRadius() const;
     void updateBorderItem();
     bool sendWheelGesture(QGraphicsSceneWheelEvent *event);
 
