@@ -2,6 +2,7 @@
 
 #include "canvas/DragDropImageViewDelegate.h"
 #include "canvas/PathDrawing.h"
+#include "canvas/SpecGeometry.h"
 #include "platform/ImageFileReader.h"
 #include "platform/ImageTypes.h"
 #include "platform/Log.h"
@@ -281,8 +282,8 @@ void DragDropImageView::startDrag(QGraphicsSceneMouseEvent *event)
     const QPixmap pixmap = dragPixmap();
     drag->setPixmap(pixmap);
     // The drag picture starts over the view, its bottom-left corner on the view's.
-    const QPointF press = event->buttonDownPos(Qt::LeftButton);
-    drag->setHotSpot(QPoint(int(press.x()), int(press.y() - (boundingRect().height() - pixmap.height()))));
+    const QRectF picture = SpecGeometry::toItemRect(QRectF(QPointF(0, 0), QSizeF(pixmap.size())), bounds().height());
+    drag->setHotSpot((event->buttonDownPos(Qt::LeftButton) - picture.topLeft()).toPoint());
     m_draggingOut = true;
     drag->exec(Qt::CopyAction);
     if (guard == nullptr)
