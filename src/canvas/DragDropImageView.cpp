@@ -175,26 +175,23 @@ void DragDropImageView::mouseDragged(QGraphicsSceneMouseEvent *event)
 
 void DragDropImageView::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 {
-    m_dragAccepted = answerDrag(event);
-    event->setAccepted(m_dragAccepted);
+    event->setAccepted(answerDrag(event));
 }
 
+// The scene sends the moves of a drag only to the item that took its entering.
 void DragDropImageView::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
 {
-    if (m_dragAccepted)
-        event->setDropAction(Qt::CopyAction);
-    event->setAccepted(m_dragAccepted);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void DragDropImageView::dragLeaveEvent(QGraphicsSceneDragDropEvent *)
 {
-    m_dragAccepted = false;
     setHighlight(false);
 }
 
 void DragDropImageView::dropEvent(QGraphicsSceneDragDropEvent *event)
 {
-    m_dragAccepted = false;
     setHighlight(false);
     const QMimeData *data = event->mimeData();
     const bool imageDrop = canMakeImage(data);
