@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 class DropRecorder : public DragDropImageViewDelegate
@@ -88,7 +90,7 @@ void TestDragDropImageView::dropReportsPathAndShowsPicture()
     DropRecorder recorder;
     view->setDelegate(&recorder);
     driver.addView(view);
-    auto *data = new QMimeData;
+    const auto data = std::make_unique<QMimeData>();
     if (kind == QLatin1String("imageFileAndString")) {
         data->setUrls({QUrl::fromLocalFile(m_imagePath)});
         data->setText(QStringLiteral("a caption"));
@@ -104,11 +106,10 @@ void TestDragDropImageView::dropReportsPathAndShowsPicture()
     const QString expected = reported == QLatin1String("image") ? m_imagePath
                            : reported == QLatin1String("text")  ? m_textPath
                                                                 : reported;
-    QCOMPARE(driver.dropData(driver.viewportPoint(view, QPointF(50, 50)), data), accepted);
+    QCOMPARE(driver.dropData(driver.viewportPoint(view, QPointF(50, 50)), data.get()), accepted);
     QCOMPARE(recorder.paths, expected.isEmpty() ? QStringList() : QStringList{expected});
     QCOMPARE(view->image().size(), shown);
     QVERIFY(!view->highlight());
-    delete data;
 }
 
 void TestDragDropImageView::refusedWhileDropsAreOff()
