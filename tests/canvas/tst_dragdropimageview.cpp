@@ -180,10 +180,22 @@ void TestDragDropImageView::highlightLeavesWiderOutlines()
     image.setImageData(picture(QSize(4, 4), Qt::green));
     driver.dragOver(driver.viewportPoint(view, QPointF(50, 50)), &image);
     QImage canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
     QPainter painter(&canvas);
     QStyleOptionGraphicsItem option;
     view->paint(&painter, &option, nullptr);
     QCOMPARE(PathDrawing::defaultLineWidth(), 4.0);
+
+    // An empty view drawn afterwards: its outline over the 2-point inset reaches 4 points in.
+    DragDropImageView later(QRectF(0, 0, 100, 100));
+    later.setAllowDrop(false);
+    QImage placeholder(100, 100, QImage::Format_ARGB32_Premultiplied);
+    placeholder.fill(Qt::black);
+    QPainter laterPainter(&placeholder);
+    later.paint(&laterPainter, &option, nullptr);
+    laterPainter.end();
+    QCOMPARE(placeholder.pixelColor(3, 50), QColor(Qt::white));
+    QCOMPARE(placeholder.pixelColor(6, 50), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestDragDropImageView)
