@@ -2,12 +2,12 @@
 
 #include "canvas/DragDropImageViewDelegate.h"
 #include "canvas/PathDrawing.h"
+#include "canvas/SpecGeometry.h"
 #include "platform/ImageFileReader.h"
 #include "platform/ImageTypes.h"
 #include "platform/Log.h"
 #include "records/AppGlobals.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDrag>
 #include <QGraphicsSceneDragDropEvent>
@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -66,21 +67,23 @@ void drawDropPicture(QPainter *painter, const QRectF &rect)
 }
 
 // Each drag-out gets a folder of its own, so a program still reading an earlier file
-// does not see it replaced.
+// does not see it replaced. The previous drag's folder goes when the next drag starts,
+// so a long session does not pile up copies of its pictures; a program that has the
+// earlier file open keeps reading it.
 QString nextDragOutFolder()
 {
-    static QTemporaryDir root;
-    static int count = 0;
-    if (!root.isValid())
-        return QString();
-    const QString folder = root.filePath(QString::number(++count));
-    return QDir().mkpath(folder) ? folder : QString();
+    static std::unique_ptr<QTemporaryDir> current;
+    current = std::make_unique<QTemporaryDir>();
+    return current->isValid() ? current->path() : QString();
 }
 
 } // namespace
 
 DragDropImageView::DragDropImageView(const QRectF &frame, QGraphicsItem *parent) : ViewItem(frame, parent)
 {
+    // A photograph scaled smoothly into a small view costs more than the rest of the scene:
+    // keep the scaled drawing and redo it only when the view changes or the zoom does.
+    setCacheMode(DeviceCoordinateCache);
     DragDropImageView::initValue();
 }
 
@@ -166,36 +169,29 @@ bool DragDropImageView::respondsToMouseDrag() const
 
 void DragDropImageView::mouseDragged(QGraphicsSceneMouseEvent *event)
 {
-    if (!respondsToMouseDrag())
-        return;
-    const QPointF moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
-    if (moved.manhattanLength() < QApplication::startDragDistance())
-        return;
-    startDrag(event);
+    if (respondsToMouseDrag() && movedPastDragDistance(event))
+        startDrag(event);
 }
 
 void DragDropImageView::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 {
-    m_dragAccepted = answerDrag(event);
-    event->setAccepted(m_dragAccepted);
+    event->setAccepted(answerDrag(event));
 }
 
+// The scene sends the moves of a drag only to the item that took its entering.
 void DragDropImageView::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
 {
-    if (m_dragAccepted)
-        event->setDropAction(Qt::CopyAction);
-    event->setAccepted(m_dragAccepted);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void DragDropImageView::dragLeaveEvent(QGraphicsSceneDragDropEvent *)
 {
-    m_dragAccepted = false;
     setHighlight(false);
 }
 
 void DragDropImageView::dropEvent(QGraphicsSceneDragDropEvent *event)
 {
-    m_dragAccepted = false;
     setHighlight(false);
     const QMimeData *data = event->mimeData();
     const bool imageDrop = canMakeImage(data);
@@ -283,8 +279,8 @@ void DragDropImageView::startDrag(QGraphicsSceneMouseEvent *event)
     const QPixmap pixmap = dragPixmap();
     drag->setPixmap(pixmap);
     // The drag picture starts over the view, its bottom-left corner on the view's.
-    const QPointF press = event->buttonDownPos(Qt::LeftButton);
-    drag->setHotSpot(QPoint(int(press.x()), int(press.y() - (boundingRect().height() - pixmap.height()))));
+    const QRectF picture = SpecGeometry::toItemRect(QRectF(QPointF(0, 0), QSizeF(pixmap.size())), bounds().height());
+    drag->setHotSpot((event->buttonDownPos(Qt::LeftButton) - picture.topLeft()).toPoint());
     m_draggingOut = true;
     drag->exec(Qt::CopyAction);
     if (guard == nullptr)

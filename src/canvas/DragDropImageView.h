@@ -67,7 +67,6 @@ private:
     bool m_allowDrag = true;
     bool m_allowDrop = true;
     bool m_bForbidGesture = false;
-    bool m_dragAccepted = false;
     bool m_draggingOut = false;
     DragDropImageViewDelegate *m_delegate = nullptr;
 };

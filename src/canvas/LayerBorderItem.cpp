@@ -31,10 +31,8 @@ void LayerBorderItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
         return;
     // The border lies inside the bounds, its outer edge following the corner radius.
     const QRectF bounds = boundingRect();
-    const double radius = std::min(m_view->layerCornerRadius(),
-                                   std::min(bounds.width(), bounds.height()) / 2);
     const double half = width / 2;
-    const double innerRadius = std::max(0.0, radius - half);
+    const double innerRadius = std::max(0.0, m_view->clampedCornerRadius() - half);
     QPen pen(m_view->layerBorderColor().toQColor(), width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter->setPen(pen);

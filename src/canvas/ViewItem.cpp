@@ -3,6 +3,7 @@
 #include "canvas/LayerBorderItem.h"
 #include "canvas/SpecGeometry.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
@@ -239,6 +240,12 @@ void ViewItem::cancelPress()
     ungrabMouse();
 }
 
+bool ViewItem::movedPastDragDistance(const QGraphicsSceneMouseEvent *event)
+{
+    const QPointF moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
+    return moved.manhattanLength() >= QApplication::startDragDistance();
+}
+
 QVariant ViewItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == ItemParentHasChanged || change == ItemSceneHasChanged) {
@@ -266,7 +273,8 @@ void ViewItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (!m_pressed)
         return;
-    m_moved = true;
+    // A hand that slips a little during a click still clicks.
+    m_moved = m_moved || movedPastDragDistance(event);
     if (!m_panning && hasPanGesture()) {
         m_panning = true;
         Q_EMIT panGesture(this, GestureState::Began, m_pressScenePos);

@@ -52,6 +52,8 @@ public:
     void setLayerBorderWidth(double width);
     double layerCornerRadius() const { return m_layerCornerRadius; }
     void setLayerCornerRadius(double radius);
+    // The radius drawn: never below 0 nor above half the shorter side.
+    double clampedCornerRadius() const;
     bool masksToBounds() const { return m_masksToBounds; }
     void setMasksToBounds(bool masks);
 
@@ -104,6 +106,8 @@ protected:
     virtual void mouseDragged(QGraphicsSceneMouseEvent *event);
     // Forgets the press, for a drag that took the rest of it elsewhere.
     void cancelPress();
+    // Whether the pointer has gone further from the press than a hand slips in a click.
+    static bool movedPastDragDistance(const QGraphicsSceneMouseEvent *event);
 
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -118,7 +122,6 @@ private:
     ViewItem *outermostView();
     const ViewItem *outermostView() const;
     QPointF pointFromParent(const QPointF &pointInParent) const;
-    double clampedCornerRadius() const;
     void updateBorderItem();
     bool sendWheelGesture(QGraphicsSceneWheelEvent *event);
 

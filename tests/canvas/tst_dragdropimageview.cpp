@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 class DropRecorder : public DragDropImageViewDelegate
@@ -88,7 +90,7 @@ void TestDragDropImageView::dropReportsPathAndShowsPicture()
     DropRecorder recorder;
     view->setDelegate(&recorder);
     driver.addView(view);
-    auto *data = new QMimeData;
+    const auto data = std::make_unique<QMimeData>();
     if (kind == QLatin1String("imageFileAndString")) {
         data->setUrls({QUrl::fromLocalFile(m_imagePath)});
         data->setText(QStringLiteral("a caption"));
@@ -104,11 +106,10 @@ void TestDragDropImageView::dropReportsPathAndShowsPicture()
     const QString expected = reported == QLatin1String("image") ? m_imagePath
                            : reported == QLatin1String("text")  ? m_textPath
                                                                 : reported;
-    QCOMPARE(driver.dropData(driver.viewportPoint(view, QPointF(50, 50)), data), accepted);
+    QCOMPARE(driver.dropData(driver.viewportPoint(view, QPointF(50, 50)), data.get()), accepted);
     QCOMPARE(recorder.paths, expected.isEmpty() ? QStringList() : QStringList{expected});
     QCOMPARE(view->image().size(), shown);
     QVERIFY(!view->highlight());
-    delete data;
 }
 
 void TestDragDropImageView::refusedWhileDropsAreOff()
@@ -179,10 +180,22 @@ void TestDragDropImageView::highlightLeavesWiderOutlines()
     image.setImageData(picture(QSize(4, 4), Qt::green));
     driver.dragOver(driver.viewportPoint(view, QPointF(50, 50)), &image);
     QImage canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
     QPainter painter(&canvas);
     QStyleOptionGraphicsItem option;
     view->paint(&painter, &option, nullptr);
     QCOMPARE(PathDrawing::defaultLineWidth(), 4.0);
+
+    // An empty view drawn afterwards: its outline over the 2-point inset reaches 4 points in.
+    DragDropImageView later(QRectF(0, 0, 100, 100));
+    later.setAllowDrop(false);
+    QImage placeholder(100, 100, QImage::Format_ARGB32_Premultiplied);
+    placeholder.fill(Qt::black);
+    QPainter laterPainter(&placeholder);
+    later.paint(&laterPainter, &option, nullptr);
+    laterPainter.end();
+    QCOMPARE(placeholder.pixelColor(3, 50), QColor(Qt::white));
+    QCOMPARE(placeholder.pixelColor(6, 50), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestDragDropImageView)

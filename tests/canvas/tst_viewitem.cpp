@@ -20,6 +20,8 @@ private Q_SLOTS:
     void hitTestFindsTopmostChild();
     void borderIsDrawnOverChildren();
     void masksToBoundsClipsChildren();
+    void clickSurvivesASmallSlip_data();
+    void clickSurvivesASmallSlip();
     void wheelWithShiftTurnsOnlyWhereAHandlerIsConnected();
     void touchpadTurnIsCounterClockwisePositive();
 };
@@ -161,6 +163,31 @@ void TestViewItem::masksToBoundsClipsChildren()
     const QImage clipped = renderScene(scene, QSize(100, 100));
     QCOMPARE(clipped.pixelColor(10, 10), QColor(Qt::white));
     QCOMPARE(clipped.pixelColor(50, 50), QColor(Qt::blue));
+}
+
+void TestViewItem::clickSurvivesASmallSlip_data()
+{
+    QTest::addColumn<int>("slip");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("still") << 0 << 1;
+    QTest::newRow("a small slip") << QApplication::startDragDistance() / 2 << 1;
+    QTest::newRow("a drag") << 3 * QApplication::startDragDistance() << 0;
+}
+
+void TestViewItem::clickSurvivesASmallSlip()
+{
+    QFETCH(int, slip);
+    QFETCH(int, clicks);
+    SceneDriver driver;
+    auto *view = new ViewItem(QRectF(50, 50, 200, 200));
+    driver.addView(view);
+    int clicked = 0;
+    connect(view, &ViewItem::clickGesture, view, [&clicked] { ++clicked; });
+    const QPoint at = driver.viewportPoint(view, QPointF(50, 100));
+    driver.press(at);
+    driver.move(at + QPoint(slip, 0));
+    driver.release(at + QPoint(slip, 0));
+    QCOMPARE(clicked, clicks);
 }
 
 void TestViewItem::wheelWithShiftTurnsOnlyWhereAHandlerIsConnected()

@@ -1,6 +1,5 @@
 #include "support/TestEnvironment.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 void TestEnvironment::isolatePaths()
@@ -11,9 +10,4 @@ void TestEnvironment::isolatePaths()
 QString TestEnvironment::pinnedFontFamily()
 {
     return QStringLiteral("DejaVu Sans");
-}
-
-QString TestEnvironment::fixturePath(const QString &name)
-{
-    return QDir(QStringLiteral(ORVALEN_TEST_FIXTURES)).filePath(name);
 }

@@ -11,5 +11,4 @@ public:
     static void isolatePaths();
     // The font family the tests measure with; installed by the set-up script.
     static QString pinnedFontFamily();
-    static QString fixturePath(const QString &name);
 };
