@@ -18,4 +18,4 @@ for info in "$dir"/src/CMakeFiles/*_autogen.dir/AutogenInfo.json; do
   stamp="$dir/src/$(basename "$(dirname "$info")" .dir)/timestamp"
   if [ "$info" -nt "$stamp" ]; then rm -f "$stamp"; fi
 done
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "${ORVALEN_JOBS:-$(nproc)}"

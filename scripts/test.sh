@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 
 export QT_QPA_PLATFORM=offscreen
-jobs="$(nproc)"
+jobs="${ORVALEN_JOBS:-$(nproc)}"
 
 "$root/scripts/build.sh"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"

@@ -2,7 +2,7 @@
 
 #include "canvas/DragDropImageViewDelegate.h"
 #include "canvas/PathDrawing.h"
-#include "canvas/SpecGeometry.h"
+#include "canvas/YUpGeometry.h"
 #include "platform/ImageFileReader.h"
 #include "platform/ImageTypes.h"
 #include "platform/Log.h"
@@ -279,7 +279,7 @@ void DragDropImageView::startDrag(QGraphicsSceneMouseEvent *event)
     const QPixmap pixmap = dragPixmap();
     drag->setPixmap(pixmap);
     // The drag picture starts over the view, its bottom-left corner on the view's.
-    const QRectF picture = SpecGeometry::toItemRect(QRectF(QPointF(0, 0), QSizeF(pixmap.size())), bounds().height());
+    const QRectF picture = YUpGeometry::toItemRect(QRectF(QPointF(0, 0), QSizeF(pixmap.size())), bounds().height());
     drag->setHotSpot((event->buttonDownPos(Qt::LeftButton) - picture.topLeft()).toPoint());
     m_draggingOut = true;
     drag->exec(Qt::CopyAction);

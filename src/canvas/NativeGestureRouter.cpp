@@ -1,6 +1,6 @@
 #include "canvas/NativeGestureRouter.h"
 
-#include "canvas/SpecGeometry.h"
+#include "canvas/YUpGeometry.h"
 #include "canvas/ViewItem.h"
 
 #include <QGraphicsView>
@@ -81,7 +81,7 @@ bool NativeGestureRouter::deliver(QGraphicsView *view, QNativeGestureEvent *even
         advance(s_magnification, view, scenePos, event->value());
         return true;
     case Qt::RotateNativeGesture:
-        advance(s_rotation, view, scenePos, SpecGeometry::rotationFromItem(event->value()));
+        advance(s_rotation, view, scenePos, YUpGeometry::rotationFromItem(event->value()));
         return true;
     default:
         return false;

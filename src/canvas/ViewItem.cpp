@@ -1,7 +1,7 @@
 #include "canvas/ViewItem.h"
 
 #include "canvas/LayerBorderItem.h"
-#include "canvas/SpecGeometry.h"
+#include "canvas/YUpGeometry.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -106,18 +106,18 @@ qreal ViewItem::parentHeight() const
 
 QPointF ViewItem::convertPointFromScene(const QPointF &scenePos) const
 {
-    return SpecGeometry::fromItemPoint(mapFromScene(scenePos), m_frame.height());
+    return YUpGeometry::fromItemPoint(mapFromScene(scenePos), m_frame.height());
 }
 
 QPointF ViewItem::convertPointFromSceneToParent(const QPointF &scenePos) const
 {
     const QPointF inParent = parentItem() != nullptr ? parentItem()->mapFromScene(scenePos) : scenePos;
-    return SpecGeometry::fromItemPoint(inParent, parentHeight());
+    return YUpGeometry::fromItemPoint(inParent, parentHeight());
 }
 
 QPointF ViewItem::convertPointToScene(const QPointF &point) const
 {
-    return mapToScene(SpecGeometry::toItemPoint(point, m_frame.height()));
+    return mapToScene(YUpGeometry::toItemPoint(point, m_frame.height()));
 }
 
 ViewItem *ViewItem::hitTest(const QPointF &pointInParent)
@@ -335,9 +335,9 @@ bool ViewItem::sendWheelGesture(QGraphicsSceneWheelEvent *event)
 
 void ViewItem::applyGeometry()
 {
-    setPos(SpecGeometry::itemPosition(m_frame, parentHeight()));
-    setTransformOriginPoint(SpecGeometry::rotationOrigin(m_frame.size()));
-    setRotation(SpecGeometry::itemRotation(m_frameCenterRotation));
+    setPos(YUpGeometry::itemPosition(m_frame, parentHeight()));
+    setTransformOriginPoint(YUpGeometry::rotationOrigin(m_frame.size()));
+    setRotation(YUpGeometry::itemRotation(m_frameCenterRotation));
 }
 
 // Children keep their distance from the bottom edge, so a new height moves them.
@@ -374,8 +374,8 @@ const ViewItem *ViewItem::outermostView() const
 
 QPointF ViewItem::pointFromParent(const QPointF &pointInParent) const
 {
-    const QPointF inParent = SpecGeometry::toItemPoint(pointInParent, parentHeight());
-    return SpecGeometry::fromItemPoint(mapFromParent(inParent), m_frame.height());
+    const QPointF inParent = YUpGeometry::toItemPoint(pointInParent, parentHeight());
+    return YUpGeometry::fromItemPoint(mapFromParent(inParent), m_frame.height());
 }
 
 double ViewItem::clampedCornerRadius() const

@@ -12,7 +12,7 @@ class LayerBorderItem;
 
 // A view that lives in a Graphics View scene. Its frame is kept in the program's
 // coordinates (origin at the parent's bottom-left corner, y up) and turns by
-// frameCenterRotation degrees counter-clockwise about its centre; SpecGeometry turns both
+// frameCenterRotation degrees counter-clockwise about its centre; YUpGeometry turns both
 // into the item's position and rotation. Like a layer, it draws a background under its
 // children and a border over them, with rounded corners, and may clip its children.
 //

@@ -1,6 +1,6 @@
 #include "canvas/VoViewCropImage.h"
 
-#include "canvas/SpecGeometry.h"
+#include "canvas/YUpGeometry.h"
 #include "canvas/TavViewMouseLighted.h"
 #include "canvas/VoViewCropImageDelegate.h"
 #include "imaging/ImageMethods.h"
@@ -160,14 +160,14 @@ QImage VoViewCropImage::getCroppedImage(const QImage &source) const
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF target(covered.x() * sx, covered.y() * sy, covered.width() * sx, covered.height() * sy);
-    painter.drawImage(SpecGeometry::toItemRect(target, output.height()), turned);
+    painter.drawImage(YUpGeometry::toItemRect(target, output.height()), turned);
     if (m_imageSetting.bPrintThumbnailAtCorner()) {
         const double t = std::min(output.width(), output.height()) * kThumbnailShare;
         const QSizeF size = pointSize(turned);
         const QSizeF thumb = size.width() >= size.height() ? QSizeF(t, t * size.height() / size.width())
                                                            : QSizeF(t * size.width() / size.height(), t);
         const QRectF place(QPointF(kThumbnailMargin, kThumbnailMargin), thumb);
-        painter.drawImage(SpecGeometry::toItemRect(place, output.height()), cornerThumbnail(turned, covered, panel));
+        painter.drawImage(YUpGeometry::toItemRect(place, output.height()), cornerThumbnail(turned, covered, panel));
     }
     return result;
 }
@@ -492,9 +492,9 @@ QImage VoViewCropImage::cornerThumbnail(const QImage &picture, const QRectF &cov
     const QRectF visible(-covered.x() * k, -covered.y() * k, panel.width() * k, panel.height() * k);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::white, lineWidth));
-    painter.drawRect(SpecGeometry::toItemRect(visible, size.height()));
+    painter.drawRect(YUpGeometry::toItemRect(visible, size.height()));
     painter.setPen(QPen(Qt::black, lineWidth));
     const QRectF inner = visible.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
-    painter.drawRect(SpecGeometry::toItemRect(inner, size.height()));
+    painter.drawRect(YUpGeometry::toItemRect(inner, size.height()));
     return thumbnail;
 }

@@ -1,4 +1,4 @@
-#include "canvas/SpecGeometry.h"
+#include "canvas/YUpGeometry.h"
 #include "canvas/ViewItem.h"
 #include "support/SceneDriver.h"
 
@@ -42,12 +42,12 @@ void TestViewItem::frameGivesItemPosition()
     QFETCH(QRectF, frame);
     QFETCH(qreal, parentHeight);
     QFETCH(QPointF, position);
-    QCOMPARE(SpecGeometry::itemPosition(frame, parentHeight), position);
+    QCOMPARE(YUpGeometry::itemPosition(frame, parentHeight), position);
     ViewItem parent(QRectF(0, 0, 200, parentHeight));
     auto *child = new ViewItem(frame);
     parent.addSubview(child);
     QCOMPARE(child->pos(), position);
-    QCOMPARE(SpecGeometry::fromItemRect(QRectF(child->pos(), frame.size()), parentHeight), frame);
+    QCOMPARE(YUpGeometry::fromItemRect(QRectF(child->pos(), frame.size()), parentHeight), frame);
 }
 
 void TestViewItem::childrenKeepTheirDistanceFromTheBottom()
@@ -99,7 +99,7 @@ void TestViewItem::rotationIsSetNotAdded()
     view.setFrameCenterRotation(30);
     QCOMPARE(view.frameCenterRotation(), 30.0);
     QCOMPARE(view.rotation(), -30.0);
-    QCOMPARE(SpecGeometry::rotationFromItem(view.rotation()), 30.0);
+    QCOMPARE(YUpGeometry::rotationFromItem(view.rotation()), 30.0);
     QCOMPARE(view.transformOriginPoint(), QPointF(20, 10));
 }
 

@@ -8,10 +8,10 @@
 // degrees counter-clockwise) meets Graphics View's (origin top-left, y down, angles
 // clockwise). Frames are relative to the parent's bounds; an item's own coordinates in
 // Graphics View have their origin at its top-left corner.
-class SpecGeometry
+class YUpGeometry
 {
 public:
-    SpecGeometry() = delete;
+    YUpGeometry() = delete;
 
     // The item position of a frame: its top-left corner in the parent's item coordinates.
     static QPointF itemPosition(const QRectF &frame, qreal parentHeight);

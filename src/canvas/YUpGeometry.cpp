@@ -1,0 +1,42 @@
+#include "canvas/YUpGeometry.h"
+
+QPointF YUpGeometry::itemPosition(const QRectF &frame, qreal parentHeight)
+{
+    return QPointF(frame.x(), parentHeight - frame.y() - frame.height());
+}
+
+QPointF YUpGeometry::rotationOrigin(const QSizeF &size)
+{
+    return QPointF(size.width() / 2, size.height() / 2);
+}
+
+qreal YUpGeometry::itemRotation(qreal degrees)
+{
+    return -degrees;
+}
+
+qreal YUpGeometry::rotationFromItem(qreal itemDegrees)
+{
+    return -itemDegrees;
+}
+
+QPointF YUpGeometry::toItemPoint(const QPointF &point, qreal height)
+{
+    return QPointF(point.x(), height - point.y());
+}
+
+QPointF YUpGeometry::fromItemPoint(const QPointF &itemPoint, qreal height)
+{
+    return QPointF(itemPoint.x(), height - itemPoint.y());
+}
+
+QRectF YUpGeometry::toItemRect(const QRectF &rect, qreal height)
+{
+    return QRectF(itemPosition(rect, height), rect.size());
+}
+
+QRectF YUpGeometry::fromItemRect(const QRectF &itemRect, qreal height)
+{
+    return QRectF(itemRect.x(), height - itemRect.y() - itemRect.height(), itemRect.width(),
+                  itemRect.height());
+}
