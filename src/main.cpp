@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/DarkAppearance.h"
+#include "controls/ImageResources.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvalen"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvalen"));
     QApplication::setDesktopFileName(QStringLiteral("orvalen"));
+    QApplication::setWindowIcon(ImageResources::applicationIcon());
     DarkAppearance::apply(app);
 
     AppDelegate delegate;

@@ -3,6 +3,7 @@
 #include "canvas/DragDropImageViewDelegate.h"
 #include "canvas/PathDrawing.h"
 #include "canvas/YUpGeometry.h"
+#include "controls/ImageResources.h"
 #include "platform/ImageFileReader.h"
 #include "platform/ImageTypes.h"
 #include "platform/Log.h"
@@ -15,13 +16,13 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -32,6 +33,9 @@ constexpr double kPlaceholderInset = 2.0;
 constexpr double kPlaceholderRadius = 2.0;
 constexpr double kDropPictureShare = 0.8;
 const QString kDragOutFileName = QStringLiteral("image.png");
+const QString kDropPictureName = QStringLiteral("DragDropImage.png");
+// Past this a drawing step costs more than the sharper edge is worth.
+constexpr double kMaxDropPicturePixels = 1024.0;
 
 QString firstLocalFile(const QMimeData *data)
 {
@@ -41,29 +45,15 @@ QString firstLocalFile(const QMimeData *data)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// A white arrow into a tray: an empty place that takes a picture.
+// The picture of an empty place that takes a drop, in a square. Its artwork is white, so it
+// needs no tint; it is drawn at the pixels it covers, which keeps it sharp on a zoomed
+// canvas and on scaled screens.
 void drawDropPicture(QPainter *painter, const QRectF &rect)
 {
-    const double w = rect.width();
-    const double h = rect.height();
-    QPen pen(Qt::white, std::max(1.0, w * 0.06));
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    QPainterPath tray;
-    tray.moveTo(rect.left() + w * 0.1, rect.top() + h * 0.55);
-    tray.lineTo(rect.left() + w * 0.1, rect.top() + h * 0.9);
-    tray.lineTo(rect.left() + w * 0.9, rect.top() + h * 0.9);
-    tray.lineTo(rect.left() + w * 0.9, rect.top() + h * 0.55);
-    painter->drawPath(tray);
-    QPainterPath arrow;
-    arrow.moveTo(rect.left() + w * 0.5, rect.top() + h * 0.1);
-    arrow.lineTo(rect.left() + w * 0.5, rect.top() + h * 0.7);
-    arrow.moveTo(rect.left() + w * 0.3, rect.top() + h * 0.5);
-    arrow.lineTo(rect.left() + w * 0.5, rect.top() + h * 0.7);
-    arrow.lineTo(rect.left() + w * 0.7, rect.top() + h * 0.5);
-    painter->drawPath(arrow);
+    const QTransform device = painter->deviceTransform();
+    const double pixels = std::min(kMaxDropPicturePixels, rect.width() * std::hypot(device.m11(), device.m12()));
+    const QImage picture = ImageResources::imageNamed(kDropPictureName, QSizeF(pixels, pixels).toSize());
+    painter->drawImage(rect, picture);
 }
 
 // Each drag-out gets a folder of its own, so a program still reading an earlier file

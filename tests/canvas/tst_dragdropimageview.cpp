@@ -47,6 +47,7 @@ private Q_SLOTS:
     void pictureDragLightsTheViewUntilItLeaves();
     void dragOutCarriesPictureAndPngFile();
     void highlightLeavesWiderOutlines();
+    void emptyDropTargetShowsItsPicture();
 
 private:
     QTemporaryDir m_dir;
@@ -196,6 +197,34 @@ void TestDragDropImageView::highlightLeavesWiderOutlines()
     laterPainter.end();
     QCOMPARE(placeholder.pixelColor(3, 50), QColor(Qt::white));
     QCOMPARE(placeholder.pixelColor(6, 50), QColor(Qt::black));
+}
+
+void TestDragDropImageView::emptyDropTargetShowsItsPicture()
+{
+    // The picture's arrow runs down the middle of the centred square of 80 points.
+    const auto paintEmpty = [](bool allowDrop, double scale) {
+        DragDropImageView view(QRectF(0, 0, 100, 100));
+        view.setAllowDrop(allowDrop);
+        QImage canvas(QSize(100, 100) * scale, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        painter.scale(scale, scale);
+        QStyleOptionGraphicsItem option;
+        view.paint(&painter, &option, nullptr);
+        return canvas;
+    };
+
+    QCOMPARE(paintEmpty(true, 1).pixelColor(50, 45), QColor(Qt::white));
+    QCOMPARE(paintEmpty(false, 1).pixelColor(50, 45), QColor(Qt::black));
+    // On a zoomed canvas the picture is drawn at the zoomed size: its stroke keeps a
+    // hard edge instead of a smeared one.
+    const QImage zoomed = paintEmpty(true, 4);
+    int grey = 0;
+    for (int x = 180; x < 220; ++x) {
+        const int value = qGray(zoomed.pixel(x, 180));
+        grey += (value > 40 && value < 215) ? 1 : 0;
+    }
+    QVERIFY2(grey <= 2, qPrintable(QString::number(grey)));
 }
 
 QTEST_MAIN(TestDragDropImageView)
