@@ -98,7 +98,9 @@ bool ImageImport::importPaths(const QStringList &paths, const QStringList &allow
         });
     };
     const bool started = m_runner.start(
-        [run, paths, allowedTypes](const OperationToken &token) { readAll(*run, token, paths, allowedTypes); },
+        [run, paths, allowedTypes, pool = m_runner.threadPool()](const OperationToken &token) {
+            readAll(*run, token, *pool, paths, allowedTypes);
+        },
         [self] {
             if (self)
                 self->finish();
@@ -108,7 +110,7 @@ bool ImageImport::importPaths(const QStringList &paths, const QStringList &allow
     return started;
 }
 
-void ImageImport::readAll(Run &run, const OperationToken &token, const QStringList &paths,
+void ImageImport::readAll(Run &run, const OperationToken &token, QThreadPool &pool, const QStringList &paths,
                           const QStringList &allowedTypes)
 {
     QStringList files;
@@ -138,10 +140,11 @@ void ImageImport::readAll(Run &run, const OperationToken &token, const QStringLi
             run.publish(index, std::move(item));
         }
     };
-    const qsizetype helpers = qMin<qsizetype>(QThreadPool::globalInstance()->maxThreadCount(), count) - 1;
+    // This thread reads too, so the pool's threads all read.
+    const qsizetype helpers = qMin<qsizetype>(pool.maxThreadCount(), count) - 1;
     QList<QFuture<void>> helping;
     for (qsizetype i = 0; i < helpers; ++i)
-        helping.append(QtConcurrent::run(readFiles));
+        helping.append(QtConcurrent::run(&pool, readFiles));
     readFiles();
     for (QFuture<void> &helper : helping)
         helper.waitForFinished();

@@ -11,10 +11,11 @@
 
 class OperationRunner;
 class OperationToken;
+class QThreadPool;
 
 // Brings files and folders into the image list. The entry runs on the GUI thread and
 // claims the shared OperationRunner; a worker expands the folders (VoFileOperation)
-// and reads the thumbnails in parallel on the thread pool, always starting the next
+// and reads the thumbnails in parallel on the runner's pool, always starting the next
 // file in list order, so a stop leaves exactly the first files read. Results reach
 // the GUI thread asynchronously, in list order and coalesced (at most one delivery
 // queued, at most about 25 a second); QPixmaps and QIcons are made there by the list.
@@ -55,7 +56,7 @@ private:
     void deliverOrRest();
     void emitReady();
     void finish();
-    static void readAll(Run &run, const OperationToken &token, const QStringList &paths,
+    static void readAll(Run &run, const OperationToken &token, QThreadPool &pool, const QStringList &paths,
                         const QStringList &allowedTypes);
 
     OperationRunner &m_runner;

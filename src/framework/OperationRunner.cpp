@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThreadPool>
 
 OperationRunner::OperationRunner(QObject *parent)
     : QObject(parent)
@@ -46,7 +45,7 @@ bool OperationRunner::start(Work work, Finish finish)
     if (!token.isValid())
         return false;
     ++m_working;
-    QThreadPool::globalInstance()->start([this, token, work = std::move(work), finish = std::move(finish)] {
+    m_pool.start([this, token, work = std::move(work), finish = std::move(finish)] {
         work(token);
         // The runner outlives the work (its destructor waits for this step), so it
         // can carry the step to the GUI thread.

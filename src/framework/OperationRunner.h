@@ -3,6 +3,7 @@
 #include "framework/OperationToken.h"
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -16,10 +17,12 @@ class QEventLoop;
 // token, so a new request made right after a stop is refused instead of running
 // beside the old one.
 //
-// Work started here runs on QThreadPool::globalInstance() and reports to the GUI
+// Work started here runs on the runner's own thread pool and reports to the GUI
 // thread asynchronously, or synchronously through MainThread::runSync; the GUI thread
 // never waits for it, except on quit and in the destructor, where the work is stopped
-// and seen to its end while its hand-overs to the GUI thread are still served.
+// and seen to its end while its hand-overs to the GUI thread are still served. The
+// global pool is left free because Qt lends it short jobs and waits for them, also on
+// the GUI thread (smooth image scaling): long work there would stall the window.
 class OperationRunner : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,9 @@ public:
     // run, while busy.
     bool start(Work work, Finish finish);
 
+    // Where work started here runs; work may spread over it (one thread per core).
+    QThreadPool *threadPool() { return &m_pool; }
+
     bool isBusy() const;
     // True while the running operation has been asked to stop and has not ended yet.
     bool isStopRequested() const;
@@ -58,6 +64,7 @@ private:
     void endWork(const OperationToken &token, const Finish &finish);
     void stopAndWaitForWork();
 
+    QThreadPool m_pool;
     std::shared_ptr<OperationToken::Claim> m_claim;
     quint64 m_lastId = 0;
     // GUI thread only: work started and not yet ended, and the loop waiting for it.

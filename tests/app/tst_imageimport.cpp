@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QtTest>
 
 #include <atomic>
@@ -55,6 +54,7 @@ private Q_SLOTS:
     void folderListsExactlyTheImages();
     void nothingStartsWhenEmptyOrBusy();
     void stopLeavesTheFirstFilesAndRefusesANewImportUntilTheEnd();
+    void importDestroyedMidRunLetsTheRunnerGo();
 
 private:
     QTemporaryDir folder;
@@ -66,8 +66,6 @@ private:
 void TestImageImport::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // A stop can leave at most one file a reader running past the stopping point.
-    QThreadPool::globalInstance()->setMaxThreadCount(4);
     QVERIFY(folder.isValid());
     tree = folder.filePath(QStringLiteral("tree"));
     QVERIFY(ImportTree::build(tree));
@@ -132,6 +130,8 @@ void TestImageImport::stopLeavesTheFirstFilesAndRefusesANewImportUntilTheEnd()
         return QImage(QSize(20, 10), QImage::Format_RGB32);
     };
     OperationRunner runner;
+    // A stop can leave at most one file a reader running past the stopping point.
+    runner.threadPool()->setMaxThreadCount(4);
     ImageImport import(runner, reader);
     ImageImport second(runner);
     Delivered delivered(import);
@@ -150,7 +150,7 @@ void TestImageImport::stopLeavesTheFirstFilesAndRefusesANewImportUntilTheEnd()
     // at most one file each past the stop.
     const QStringList listed = delivered.paths();
     QVERIFY(listed.size() > stopAt);
-    QVERIFY(listed.size() <= stopAt + QThreadPool::globalInstance()->maxThreadCount());
+    QVERIFY(listed.size() <= stopAt + runner.threadPool()->maxThreadCount());
     QCOMPARE(listed, manyFiles.mid(0, listed.size()));
     QCOMPARE(secondDelivered.finished, 0);
 
@@ -158,6 +158,25 @@ void TestImageImport::stopLeavesTheFirstFilesAndRefusesANewImportUntilTheEnd()
     QTRY_COMPARE(secondDelivered.finished, 1);
     QCOMPARE(secondDelivered.paths(), manyFiles);
     QCOMPARE(delivered.paths(), listed);
+}
+
+void TestImageImport::importDestroyedMidRunLetsTheRunnerGo()
+{
+    QSemaphore reached;
+    std::promise<void> open;
+    std::shared_future<void> gate = open.get_future().share();
+    OperationRunner runner;
+    auto import = std::make_unique<ImageImport>(runner, [&](const QString &) {
+        reached.release();
+        gate.wait();
+        return QImage(QSize(20, 10), QImage::Format_RGB32);
+    });
+    QVERIFY(import->importPaths({many}, types));
+    QVERIFY(reached.tryAcquire(1, stepTimeoutMs));
+    import.reset();
+    QVERIFY(runner.isStopRequested());
+    open.set_value();
+    QTRY_VERIFY(!runner.isBusy());
 }
 
 QTEST_MAIN(TestImageImport)
