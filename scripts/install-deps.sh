@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl1-mesa-dev
   libexiv2-dev libraw-dev libmagick++-6.q16-dev ghostscript
   fonts-dejavu-core
+  libvips-tools
 )
 
 missing=()

@@ -14,6 +14,18 @@ QImage VoImage::thumbnailWithContentsOfURL(const QUrl &url, double maxPixelSize)
     return ImageFileReader::read(url.toLocalFile(), limit);
 }
 
+QImage VoImage::thumbnailFittedInBox(const QUrl &url, double maxPixelSize, double side)
+{
+    // Bounding to maxPixelSize and then fitting into the square box gives the picture
+    // that bounding straight to the box gives, so the decoder is asked for the small
+    // size at once and can skip most of its work (scaled JPEG decoding, RAW previews).
+    const QImage thumbnail = thumbnailWithContentsOfURL(url, qMin(maxPixelSize, side));
+    if (thumbnail.isNull())
+        return {};
+    return thumbnail.convertToFormat(thumbnail.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                 : QImage::Format_RGB32);
+}
+
 QImage VoImage::imageWithAddingImage(const QImage &base, const QImage &overlay, double imageAdded,
                                      double alphaImageAdded)
 {

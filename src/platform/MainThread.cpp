@@ -10,13 +10,16 @@ bool MainThread::isCurrent()
     return app == nullptr || QThread::currentThread() == app->thread();
 }
 
-void MainThread::runSync(const std::function<void()> &work)
+bool MainThread::runSync(const std::function<void()> &work)
 {
-    if (isCurrent()) {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app == nullptr || QCoreApplication::closingDown())
+        return false;
+    if (QThread::currentThread() == app->thread()) {
         work();
-        return;
+        return true;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), work, Qt::BlockingQueuedConnection);
+    return QMetaObject::invokeMethod(app, work, Qt::BlockingQueuedConnection);
 }
 
 void MainThread::runAsync(std::function<void()> work)

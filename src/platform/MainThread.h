@@ -8,6 +8,8 @@ class MainThread
 {
 public:
     static bool isCurrent();
-    static void runSync(const std::function<void()> &work);
+    // False, with the work not run, when there is no application object or it is
+    // closing down: nothing would ever run the work then.
+    static bool runSync(const std::function<void()> &work);
     static void runAsync(std::function<void()> work);
 };

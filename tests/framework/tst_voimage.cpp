@@ -12,6 +12,8 @@ private Q_SLOTS:
     void initTestCase();
     void thumbnailFitsMaxPixelSize_data();
     void thumbnailFitsMaxPixelSize();
+    void listThumbnailIsBoundedThenFitted_data();
+    void listThumbnailIsBoundedThenFitted();
     void overlayIsStretchedOverBase_data();
     void overlayIsStretchedOverBase();
     void compositingKeepsBasePixels_data();
@@ -26,6 +28,14 @@ void TestVoImage::initTestCase()
     QVERIFY(folder.isValid());
     QVERIFY(ImageFixtures::pattern(QSize(200, 100)).save(folder.filePath("wide.png")));
     QVERIFY(ImageFixtures::writeJpegWithExif(folder.filePath("turned.jpg"), QSize(400, 200), 6));
+    for (const QSize size : {QSize(400, 100), QSize(100, 400), QSize(300, 300), QSize(200, 150)}) {
+        const QString name = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
+        QVERIFY(ImageFixtures::pattern(size, QImage::Format_RGB32).save(folder.filePath(name)));
+    }
+    QVERIFY(ImageFixtures::pattern(QSize(8000, 2000), QImage::Format_RGB32).save(folder.filePath("8000x2000.jpg")));
+    QImage clear(300, 100, QImage::Format_ARGB32);
+    clear.fill(QColor(0, 0, 255, 100));
+    QVERIFY(clear.save(folder.filePath("clear.png")));
 }
 
 void TestVoImage::thumbnailFitsMaxPixelSize_data()
@@ -53,6 +63,33 @@ void TestVoImage::thumbnailFitsMaxPixelSize()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
     const QImage thumbnail = VoImage::thumbnailWithContentsOfURL(url, maxPixelSize);
     QCOMPARE(thumbnail.size(), expected.isValid() ? expected : QSize(0, 0));
+}
+
+void TestVoImage::listThumbnailIsBoundedThenFitted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("wide") << "400x100.png" << QSize(200, 50) << QImage::Format_RGB32;
+    QTest::newRow("tall") << "100x400.png" << QSize(50, 200) << QImage::Format_RGB32;
+    QTest::newRow("square") << "300x300.png" << QSize(200, 200) << QImage::Format_RGB32;
+    QTest::newRow("inside the box stays") << "200x150.png" << QSize(200, 150) << QImage::Format_RGB32;
+    QTest::newRow("8000 by 2000 bounded to 5000 and fitted") << "8000x2000.jpg" << QSize(200, 50) << QImage::Format_RGB32;
+    QTest::newRow("orientation applied") << "turned.jpg" << QSize(100, 200) << QImage::Format_RGB32;
+    QTest::newRow("transparency kept") << "clear.png" << QSize(200, 66) << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("no image") << "none.png" << QSize() << QImage::Format_Invalid;
+}
+
+void TestVoImage::listThumbnailIsBoundedThenFitted()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, expected);
+    QFETCH(QImage::Format, format);
+    if (!expected.isValid())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
+    const QImage thumbnail = VoImage::thumbnailFittedInBox(QUrl::fromLocalFile(folder.filePath(name)), 5000.0, 200.0);
+    QCOMPARE(thumbnail.size(), expected.isValid() ? expected : QSize(0, 0));
+    QCOMPARE(thumbnail.format(), format);
 }
 
 void TestVoImage::overlayIsStretchedOverBase_data()
