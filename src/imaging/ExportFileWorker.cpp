@@ -41,6 +41,8 @@ namespace {
 const QString jpegType = QStringLiteral("public.jpeg");
 const QString jpeg2000Type = QStringLiteral("public.jpeg-2000");
 constexpr qint64 bytesPerPixel = 4;
+// Source and turned coefficients, two bytes each for up to three components.
+constexpr qint64 turnBytesPerPixel = 12;
 
 // Bytes of the budget held while a picture is worked on whole.
 class BudgetLease
@@ -151,7 +153,7 @@ bool ExportFileWorker::encode(ExportFileJob &job)
     if (job.name.typeIdentifier() == jpegType && isJpegSource(job.source())) {
         const BandResult result = encodeInBands(job);
         if (result != BandResult::Declined)
-            return result == BandResult::Written;
+            return result == BandResult::Done;
         job.error.clear();
     }
     return encodeWhole(job);
@@ -177,31 +179,40 @@ bool ExportFileWorker::readSource(ExportFileJob &job)
     return true;
 }
 
-// Opens the source for the band path, turned upright; false when only a whole decode
-// can show it upright (or read it at all).
-bool ExportFileWorker::openUpright()
+// Turns the opened source upright without decoding it; Declined when only a whole
+// decode can show it upright. The turn holds all of the picture's coefficients, twice.
+ExportFileWorker::BandResult ExportFileWorker::turnUpright(ExportFileJob &job)
 {
-    QString ignored;
-    if (!m_transcoder.open(m_sourceBytes, &ignored))
-        return false;
-    const int orientation = m_transcoder.orientation();
-    if (orientation == 1)
-        return true;
+    const QSize size = m_transcoder.size();
+    const qint64 bytes = qint64(size.width()) * size.height() * turnBytesPerPixel;
+    const BudgetLease lease(job.shared.budget, bytes, job);
+    if (!lease.held(bytes))
+        return BandResult::Failed;
     QByteArray upright;
-    return JpegLosslessTurn::turn(m_sourceBytes, orientation, &upright, &ignored) && m_transcoder.open(upright, &ignored);
+    QString ignored;
+    if (!JpegLosslessTurn::turn(m_sourceBytes, m_transcoder.orientation(), &upright, &ignored)
+        || !m_transcoder.open(upright, &ignored))
+        return BandResult::Declined;
+    return BandResult::Done;
 }
 
 ExportFileWorker::BandResult ExportFileWorker::encodeInBands(ExportFileJob &job)
 {
     if (!readSource(job))
         return BandResult::Failed;
-    if (!openUpright())
+    QString ignored;
+    if (!m_transcoder.open(m_sourceBytes, &ignored))
         return BandResult::Declined;
-    const QSize size = m_transcoder.size();
-    if (!ImageFileReader::isWithinLimits(size)) {
+    if (!ImageFileReader::isWithinLimits(m_transcoder.size())) {
         job.error = QStringLiteral("The picture is too large");
         return BandResult::Failed;
     }
+    if (m_transcoder.orientation() != 1) {
+        const BandResult turned = turnUpright(job);
+        if (turned != BandResult::Done)
+            return turned;
+    }
+    const QSize size = m_transcoder.size();
     const qint64 wholeBytes = m_transcoder.holdsWholeImage() ? qint64(size.width()) * size.height() * bytesPerPixel : 0;
     const BudgetLease lease(job.shared.budget, wholeBytes, job);
     JpegEncoding encoding;
@@ -211,7 +222,7 @@ ExportFileWorker::BandResult ExportFileWorker::encodeInBands(ExportFileJob &job)
     const bool written = m_transcoder.transcode(
         job.output.device(), encoding, [&overlay](QImage &band, int top) { overlay->compositeOnto(band, top); },
         [&job] { return job.stopped(); }, &job.error);
-    return written ? BandResult::Written : BandResult::Failed;
+    return written ? BandResult::Done : BandResult::Failed;
 }
 
 bool ExportFileWorker::encodeWhole(ExportFileJob &job)

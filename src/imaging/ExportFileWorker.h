@@ -41,12 +41,12 @@ public:
     ExportFileResult exportFile(ImageSetting settings, const Shared &shared);
 
 private:
-    enum class BandResult { Written, Failed, Declined };
+    enum class BandResult { Done, Failed, Declined };
 
     ExportFileResult exportOne(ExportFileJob &job);
     bool encode(ExportFileJob &job);
     BandResult encodeInBands(ExportFileJob &job);
-    bool openUpright();
+    BandResult turnUpright(ExportFileJob &job);
     bool encodeWhole(ExportFileJob &job);
     bool writeWhole(ExportFileJob &job, QImage &image);
     bool readSource(ExportFileJob &job);

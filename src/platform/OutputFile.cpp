@@ -75,7 +75,9 @@ bool OutputFile::create(const DestinationFolder &folder, QString *error)
 bool OutputFile::setTimes(const QDateTime &time, QString *error)
 {
     const qint64 msecs = time.toMSecsSinceEpoch();
-    const timespec stamp{time_t(msecs / 1000), long(msecs % 1000) * 1000000L};
+    // Whole seconds rounded down, so a time before 1970 keeps a positive fraction.
+    const qint64 seconds = msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000);
+    const timespec stamp{time_t(seconds), long(msecs - seconds * 1000) * 1000000L};
     const timespec both[2] = {stamp, stamp};
     if (futimens(m_descriptor, both) == 0)
         return true;

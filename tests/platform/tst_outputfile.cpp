@@ -20,6 +20,7 @@ private Q_SLOTS:
     void concurrentWritersKeepBothFiles();
     void droppedFileLeavesNothing_data();
     void droppedFileLeavesNothing();
+    void datesAndPermissions_data();
     void datesAndPermissions();
     void foldersAreMadeWithoutFollowingLinks();
 
@@ -140,13 +141,21 @@ void TestOutputFile::droppedFileLeavesNothing()
     QCOMPARE(entries(), QStringList());
 }
 
+void TestOutputFile::datesAndPermissions_data()
+{
+    QTest::addColumn<qint64>("msecs");
+    QTest::newRow("2020") << qint64(1'600'000'000'123);
+    QTest::newRow("1969") << qint64(-1'000'000'123);
+}
+
 void TestOutputFile::datesAndPermissions()
 {
+    QFETCH(qint64, msecs);
     DestinationFolder destination;
     OutputFile output;
     QString error;
     QString name;
-    const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(1'600'000'000'123);
+    const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(msecs);
     QVERIFY(destination.open(m_dir->path(), {}, &error));
     QVERIFY(output.create(destination, &error));
     output.device()->write("data");
