@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImageWriter>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,7 +30,9 @@ private Q_SLOTS:
     void rotatedSourceExportsUpright();
     void overlayIsDrawnAtThePixelSize();
     void failedFilesAreSkippedAndReported();
+    void stopLeavesOnlyCompleteFiles_data();
     void stopLeavesOnlyCompleteFiles();
+    void quittingDuringARunLeavesOnlyCompleteFiles();
     void stopWithEveryWorkerLeavesOnlyCompleteFiles();
     void foldersNamesAndDates();
     void unsupportedSourceIsWrittenAsJpeg();
@@ -38,7 +41,9 @@ private:
     QString source(const QString &name) const { return m_in->filePath(name); }
     QString output(const QString &name) const { return m_out->filePath(name); }
     ExportRunResult run(BatchExportRunner &runner, const ImageSetting &setting, const QStringList &sources,
-                        std::shared_ptr<TestOverlaySource> overlay = std::make_shared<TestOverlaySource>());
+                        std::shared_ptr<TestOverlaySource> overlay = std::make_shared<TestOverlaySource>(),
+                        std::function<bool()> stopRequested = {});
+    QStringList writeSources(int count, int width, int step);
     QStringList outputFiles() const;
     static ImageSetting setting(const QString &extension);
 
@@ -104,11 +109,12 @@ void TestBatchExportRunner::init()
 }
 
 ExportRunResult TestBatchExportRunner::run(BatchExportRunner &runner, const ImageSetting &setting,
-                                           const QStringList &sources, std::shared_ptr<TestOverlaySource> overlay)
+                                           const QStringList &sources, std::shared_ptr<TestOverlaySource> overlay,
+                                           std::function<bool()> stopRequested)
 {
     QSignalSpy finished(&runner, &BatchExportRunner::finished);
     QSignalSpy progress(&runner, &BatchExportRunner::progress);
-    if (!runner.start(setting, sources, m_out->path(), overlay))
+    if (!runner.start(setting, sources, m_out->path(), overlay, std::move(stopRequested)))
         return {};
     if (!finished.wait(60000))
         return {};
@@ -122,6 +128,18 @@ ExportRunResult TestBatchExportRunner::run(BatchExportRunner &runner, const Imag
     if (last != sources.size() || runner.isRunning())
         return {};
     return finished.constFirst().constFirst().value<ExportRunResult>();
+}
+
+// Pictures of different widths, so each has a design of its own.
+QStringList TestBatchExportRunner::writeSources(int count, int width, int step)
+{
+    QStringList sources;
+    for (int i = 0; i < count; ++i) {
+        sources.append(source(QStringLiteral("p%1.jpg").arg(i)));
+        if (!writeJpeg(sources.last(), QSize(width + step * (i % 6), 160), 72))
+            return {};
+    }
+    return sources;
 }
 
 QStringList TestBatchExportRunner::outputFiles() const
@@ -270,22 +288,32 @@ void TestBatchExportRunner::failedFilesAreSkippedAndReported()
     QCOMPARE(outputFiles(), QStringList({"a.jpg", "c.png"}));
 }
 
+void TestBatchExportRunner::stopLeavesOnlyCompleteFiles_data()
+{
+    QTest::addColumn<bool>("byToken");
+    QTest::newRow("the runner's stop") << false;
+    QTest::newRow("a stop token") << true;
+}
+
 void TestBatchExportRunner::stopLeavesOnlyCompleteFiles()
 {
-    QStringList sources;
-    for (int i = 0; i < 6; ++i) {
-        sources.append(source(QStringLiteral("p%1.jpg").arg(i)));
-        QVERIFY(writeJpeg(sources.last(), QSize(64 + 16 * i, 48), 72));
-    }
+    QFETCH(bool, byToken);
+    const QStringList sources = writeSources(6, 64, 16);
+    QCOMPARE(sources.size(), 6);
     BatchExportRunner runner;
     runner.setWorkerCount(1);
     auto overlay = std::make_shared<TestOverlaySource>();
+    auto token = std::make_shared<std::atomic<bool>>(false);
     // The third picture's design is drawn, then the user stops: that picture is dropped.
-    overlay->onRender = [&runner](int count) {
-        if (count == 3)
+    overlay->onRender = [&runner, token, byToken](int count) {
+        if (count != 3)
+            return;
+        if (byToken)
+            *token = true;
+        else
             runner.requestStop();
     };
-    const ExportRunResult result = run(runner, setting("ORIGIN"), sources, overlay);
+    const ExportRunResult result = run(runner, setting("ORIGIN"), sources, overlay, [token] { return token->load(); });
     QCOMPARE(result.files.size(), 6);
     QVERIFY(result.stopped);
     QCOMPARE(result.writtenCount(), 2);
@@ -295,13 +323,30 @@ void TestBatchExportRunner::stopLeavesOnlyCompleteFiles()
         QVERIFY(JpegStructure::isComplete(output(file)));
 }
 
+void TestBatchExportRunner::quittingDuringARunLeavesOnlyCompleteFiles()
+{
+    const QStringList sources = writeSources(30, 96, 16);
+    QCOMPARE(sources.size(), 30);
+    auto runner = std::make_unique<BatchExportRunner>();
+    auto overlay = std::make_shared<TestOverlaySource>();
+    QSemaphore rendering;
+    overlay->onRender = [&rendering](int) { rendering.release(); };
+    QSignalSpy finished(runner.get(), &BatchExportRunner::finished);
+    QVERIFY(runner->start(setting("ORIGIN"), sources, m_out->path(), overlay));
+    // No event is handled between the first design and the end of the runner, as when
+    // the window closes during a run.
+    rendering.acquire();
+    runner.reset();
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 0);
+    for (const QString &file : outputFiles())
+        QVERIFY2(file.startsWith(QLatin1Char('p')) && JpegStructure::isComplete(output(file)), qPrintable(file));
+}
+
 void TestBatchExportRunner::stopWithEveryWorkerLeavesOnlyCompleteFiles()
 {
-    QStringList sources;
-    for (int i = 0; i < 24; ++i) {
-        sources.append(source(QStringLiteral("p%1.jpg").arg(i)));
-        QVERIFY(writeJpeg(sources.last(), QSize(80 + 16 * (i % 5), 160), 72));
-    }
+    const QStringList sources = writeSources(24, 80, 16);
+    QCOMPARE(sources.size(), 24);
     BatchExportRunner runner;
     auto overlay = std::make_shared<TestOverlaySource>();
     overlay->onRender = [&runner](int count) {
