@@ -273,18 +273,23 @@ void TestBatchExportRunner::failedFilesAreSkippedAndReported()
     QVERIFY(writeJpeg(source("a.jpg"), QSize(32, 32), 72));
     QVERIFY(ImageFixtures::writeBytes(source("broken.jpg"), QByteArray("\xFF\xD8 not a picture", 16)));
     QVERIFY(ImageFixtures::pattern(QSize(20, 10)).save(source("c.png")));
+    QVERIFY(writeJpeg(source("cut.jpg"), QSize(64, 64), 72));
+    QFile cut(source("cut.jpg"));
+    QVERIFY(cut.resize(cut.size() / 2));
     ImageSetting exportSetting = setting("ORIGIN");
     BatchExportRunner runner;
     const ExportRunResult result = run(runner, exportSetting, {source("a.jpg"), source("broken.jpg"), source("c.png"),
-                                                              source("moved.jpg")});
-    QCOMPARE(result.files.size(), 4);
+                                                              source("moved.jpg"), source("cut.jpg")});
+    QCOMPARE(result.files.size(), 5);
     QCOMPARE(result.writtenCount(), 2);
     QVERIFY(!result.succeeded());
     const QList<ExportFileResult> failures = result.failures();
-    QCOMPARE(failures.size(), 2);
+    QCOMPARE(failures.size(), 3);
     QCOMPARE(failures[0].sourcePath, source("broken.jpg"));
     QCOMPARE(failures[1].sourcePath, source("moved.jpg"));
-    QVERIFY(!failures[0].reason.isEmpty() && !failures[1].reason.isEmpty());
+    QCOMPARE(failures[2].sourcePath, source("cut.jpg"));
+    for (const ExportFileResult &failure : failures)
+        QVERIFY(!failure.reason.isEmpty());
     QCOMPARE(outputFiles(), QStringList({"a.jpg", "c.png"}));
 }
 
