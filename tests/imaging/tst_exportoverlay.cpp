@@ -23,6 +23,7 @@ private Q_SLOTS:
     void losslessTurnMatchesTheReader_data();
     void losslessTurnMatchesTheReader();
     void failedWriteIsReported();
+    void damagedDataFailsAndTheCodecsGoOn();
 
 private:
     static QImage noise(const QSize &size, QImage::Format format);
@@ -205,6 +206,39 @@ void TestExportOverlay::failedWriteIsReported()
     QString error;
     QVERIFY(!JpegBandEncoder().encodeImage(&readOnly, noise(QSize(300, 300), QImage::Format_RGB32), JpegEncoding(), &error));
     QVERIFY(error.startsWith(QLatin1String("Cannot write")));
+}
+
+void TestExportOverlay::damagedDataFailsAndTheCodecsGoOn()
+{
+    const QImage picture = noise(QSize(48, 40), QImage::Format_RGB32);
+    const QByteArray good = jpeg(picture, false);
+    QByteArray badPrecision = good;
+    const qsizetype frame = badPrecision.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(frame > 0);
+    badPrecision[frame + 4] = char(12);
+    QByteArray badScan = good;
+    const qsizetype scan = badScan.indexOf(QByteArray("\xFF\xDA", 2));
+    QVERIFY(scan > 0);
+    badScan[scan + 5] = char(0x7F);
+
+    JpegBandTranscoder transcoder;
+    QString error;
+    QVERIFY(!transcoder.open(badPrecision, &error));
+    QVERIFY(error.contains(QLatin1String("precision")));
+    error.clear();
+    QByteArray output;
+    QBuffer buffer(&output);
+    buffer.open(QIODevice::WriteOnly);
+    const bool opened = transcoder.open(badScan, &error);
+    QVERIFY(!opened || !transcoder.transcode(&buffer, JpegEncoding(), {}, {}, &error));
+    QVERIFY(!error.isEmpty());
+
+    // The same decoder and encoder serve the next file.
+    output.clear();
+    buffer.seek(0);
+    QVERIFY2(transcoder.open(good, &error) && transcoder.transcode(&buffer, JpegEncoding(), {}, {}, &error),
+             qPrintable(error));
+    QCOMPARE(decoded(output).size(), picture.size());
 }
 
 QTEST_GUILESS_MAIN(TestExportOverlay)
