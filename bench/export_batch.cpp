@@ -373,6 +373,9 @@ int main(int argc, char **argv)
 
     const QString ours = QDir(root).filePath("out-orvalen");
     cleanFolder(ours);
+    // The export ends with a sync of the file system; what earlier runs left unwritten
+    // must not be counted in it.
+    ::sync();
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {runFlag, QDir(root).filePath("inputs"), ours});
     child.waitForFinished(-1);

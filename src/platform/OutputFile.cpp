@@ -120,9 +120,6 @@ OutputFile::Claim OutputFile::claim(const QByteArray &name)
 bool OutputFile::commit(const NameCandidate &candidate, const std::function<bool()> &stopped,
                         QString *committedName, QString *error)
 {
-    // Starts writing the data to disk without waiting for it, so the one sync at the
-    // end of a batch finds little left to do.
-    sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
     const QMutexLocker locker(&claimLock());
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         if (stopped && stopped()) {
