@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs everything Orvalen needs to build, run and test on Debian 12.
-# Returns at once when every package is already present.
+# Returns at once when every package is already present. The export benchmark installs
+# the programs it compares against (libvips-tools, imagemagick) itself when it runs.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl1-mesa-dev
   libexiv2-dev libraw-dev libmagick++-6.q16-dev ghostscript
+  libjpeg62-turbo-dev libturbojpeg0-dev
   fonts-dejavu-core
   libvips-tools
 )

@@ -50,11 +50,7 @@ QImage withResolution(const QImage &image, const QVariantMap &properties)
 {
     QImage prepared = image;
     prepared.setDevicePixelRatio(1.0);
-    const QSizeF dpi = ImageMetadata::resolution(properties);
-    if (!dpi.isEmpty()) {
-        prepared.setDotsPerMeterX(qRound(dpi.width() * 100.0 / centimetresPerInch));
-        prepared.setDotsPerMeterY(qRound(dpi.height() * 100.0 / centimetresPerInch));
-    }
+    ImageFileWriter::setResolution(&prepared, properties);
     return prepared;
 }
 
@@ -84,6 +80,15 @@ QByteArray encodePixels(const QImage &image, const OutputFormat &format, double 
 }
 
 } // namespace
+
+void ImageFileWriter::setResolution(QImage *image, const QVariantMap &properties)
+{
+    const QSizeF dpi = ImageMetadata::resolution(properties);
+    if (!dpi.isEmpty()) {
+        image->setDotsPerMeterX(qRound(dpi.width() * 100.0 / centimetresPerInch));
+        image->setDotsPerMeterY(qRound(dpi.height() * 100.0 / centimetresPerInch));
+    }
+}
 
 QByteArray ImageFileWriter::encode(const QImage &image, const QString &typeIdentifier,
                                    const QVariantMap &properties, QString *error)

@@ -19,6 +19,10 @@ public:
     // "com.microsoft.bmp", "com.compuserve.gif" and "public.jpeg-2000".
     static bool write(const QString &path, const QImage &image, const QString &typeIdentifier,
                       const QVariantMap &properties, QString *error = nullptr);
+    // Gives the image the resolution the dictionary asks for. An image given its
+    // resolution before it is handed to encode or write is not copied there, which a
+    // shared image with another resolution would be.
+    static void setResolution(QImage *image, const QVariantMap &properties);
     // The encoded file contents, or empty data with the reason in error.
     static QByteArray encode(const QImage &image, const QString &typeIdentifier,
                              const QVariantMap &properties, QString *error);
