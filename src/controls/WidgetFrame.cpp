@@ -4,16 +4,6 @@
 
 #include <QWidget>
 
-namespace {
-
-qreal parentHeightOf(const QWidget *widget)
-{
-    const QWidget *parent = widget->parentWidget();
-    return parent != nullptr ? parent->height() : widget->height();
-}
-
-} // namespace
-
 QRect WidgetFrame::widgetRect(const QRectF &frame, qreal parentHeight)
 {
     const QRectF rect = YUpGeometry::toItemRect(frame, parentHeight);
@@ -24,12 +14,20 @@ QRect WidgetFrame::widgetRect(const QRectF &frame, qreal parentHeight)
 
 void WidgetFrame::setFrame(QWidget *widget, const QRectF &frame)
 {
-    widget->setGeometry(widgetRect(frame, parentHeightOf(widget)));
+    const QWidget *parent = widget->parentWidget();
+    if (parent == nullptr) {
+        widget->resize(widgetRect(QRectF(QPointF(), frame.size()), frame.height()).size());
+        return;
+    }
+    widget->setGeometry(widgetRect(frame, parent->height()));
 }
 
 QRectF WidgetFrame::frame(const QWidget *widget)
 {
-    return YUpGeometry::fromItemRect(QRectF(widget->geometry()), parentHeightOf(widget));
+    const QWidget *parent = widget->parentWidget();
+    const QRectF geometry(widget->geometry());
+    return parent == nullptr ? QRectF(QPointF(), geometry.size())
+                             : YUpGeometry::fromItemRect(geometry, parent->height());
 }
 
 QPointF WidgetFrame::pointFromGlobal(const QWidget *widget, const QPointF &globalPos)

@@ -16,7 +16,7 @@ public:
 
     // The widget's rectangle for a frame in a parent of the given height.
     static QRect widgetRect(const QRectF &frame, qreal parentHeight);
-    // Places the widget in its parent; a widget without a parent measures against itself.
+    // Places the widget in its parent; a widget without a parent takes the size only.
     static void setFrame(QWidget *widget, const QRectF &frame);
     static QRectF frame(const QWidget *widget);
     // A global pointer position in the widget's own coordinates, y up.
