@@ -2,11 +2,11 @@
 
 #include "canvas/DragDropImageViewDelegate.h"
 #include "canvas/PathDrawing.h"
-#include "canvas/YUpGeometry.h"
+#include "design/DropTargetDrawing.h"
+#include "design/YUpGeometry.h"
 #include "platform/ImageFileReader.h"
 #include "platform/ImageTypes.h"
 #include "platform/Log.h"
-#include "records/AppGlobals.h"
 
 #include <QDir>
 #include <QDrag>
@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -26,11 +25,6 @@
 
 namespace {
 
-constexpr double kHighlightWidth = 4.0;
-constexpr double kHighlightInset = 4.0;
-constexpr double kPlaceholderInset = 2.0;
-constexpr double kPlaceholderRadius = 2.0;
-constexpr double kDropPictureShare = 0.8;
 const QString kDragOutFileName = QStringLiteral("image.png");
 
 QString firstLocalFile(const QMimeData *data)
@@ -39,31 +33,6 @@ QString firstLocalFile(const QMimeData *data)
         return QString();
     const QUrl url = data->urls().constFirst();
     return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// A white arrow into a tray: an empty place that takes a picture.
-void drawDropPicture(QPainter *painter, const QRectF &rect)
-{
-    const double w = rect.width();
-    const double h = rect.height();
-    QPen pen(Qt::white, std::max(1.0, w * 0.06));
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    QPainterPath tray;
-    tray.moveTo(rect.left() + w * 0.1, rect.top() + h * 0.55);
-    tray.lineTo(rect.left() + w * 0.1, rect.top() + h * 0.9);
-    tray.lineTo(rect.left() + w * 0.9, rect.top() + h * 0.9);
-    tray.lineTo(rect.left() + w * 0.9, rect.top() + h * 0.55);
-    painter->drawPath(tray);
-    QPainterPath arrow;
-    arrow.moveTo(rect.left() + w * 0.5, rect.top() + h * 0.1);
-    arrow.lineTo(rect.left() + w * 0.5, rect.top() + h * 0.7);
-    arrow.moveTo(rect.left() + w * 0.3, rect.top() + h * 0.5);
-    arrow.lineTo(rect.left() + w * 0.5, rect.top() + h * 0.7);
-    arrow.lineTo(rect.left() + w * 0.7, rect.top() + h * 0.5);
-    painter->drawPath(arrow);
 }
 
 // Each drag-out gets a folder of its own, so a program still reading an earlier file
@@ -223,30 +192,13 @@ QRectF DragDropImageView::imageRect() const
 
 void DragDropImageView::drawPlaceholder(QPainter *painter)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF inset = boundingRect().adjusted(kPlaceholderInset, kPlaceholderInset,
-                                                 -kPlaceholderInset, -kPlaceholderInset);
-    painter->setBrush(QColor::fromRgbF(0, 0, 0, 0.3f));
-    painter->setPen(QPen(Qt::white, PathDrawing::defaultLineWidth()));
-    painter->drawRoundedRect(inset, kPlaceholderRadius, kPlaceholderRadius);
-    if (m_allowDrop) {
-        const QRectF area = boundingRect();
-        const double side = kDropPictureShare * std::min(area.width(), area.height());
-        drawDropPicture(painter, QRectF((area.width() - side) / 2, (area.height() - side) / 2, side, side));
-    }
-    painter->restore();
+    DropTargetDrawing::drawPlaceholder(*painter, boundingRect(), PathDrawing::defaultLineWidth(), m_allowDrop);
 }
 
 void DragDropImageView::drawHighlight(QPainter *painter)
 {
-    PathDrawing::setDefaultLineWidth(kHighlightWidth);
-    painter->save();
-    painter->setPen(QPen(colorAccentPink().toQColor(), kHighlightWidth));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(boundingRect().adjusted(kHighlightInset, kHighlightInset, -kHighlightInset,
-                                              -kHighlightInset));
-    painter->restore();
+    PathDrawing::setDefaultLineWidth(DropTargetDrawing::kHighlightWidth);
+    DropTargetDrawing::drawHighlight(*painter, boundingRect());
 }
 
 void DragDropImageView::setHighlight(bool highlight)

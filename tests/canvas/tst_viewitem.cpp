@@ -1,4 +1,4 @@
-#include "canvas/YUpGeometry.h"
+#include "design/YUpGeometry.h"
 #include "canvas/ViewItem.h"
 #include "support/SceneDriver.h"
 
