@@ -243,6 +243,9 @@ std::shared_ptr<HnTextView> HnTextView::copy() const
 {
     auto copied = ItemOwnership::make<HnTextView>(frame());
     copied->setObjectType(m_objectType);
+    // An image object's size is its own; the holder fits and blurs the picture to it.
+    if (m_objectType == ObjectTypeImage)
+        copied->setFrame(frame());
     copied->setBSelected(m_bSelected);
     copied->setModeOperation(m_modeOperation);
     copied->m_viewCropImage->setImageSetting(m_viewCropImage->imageSetting().copy());

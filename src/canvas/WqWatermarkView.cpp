@@ -19,6 +19,7 @@
 #include "undo/UndoRotateObject.h"
 #include "undo/UndoScalingObject.h"
 
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -462,11 +463,14 @@ void WqWatermarkView::HnTextViewDelegateUndoRemoving(HnTextView *view)
     HnTextViewDelegateRedoAdding(view);
 }
 
+// A removal takes the selection along with a selected object; in remove mode every
+// object is selected only to show its remove button, so each removes itself alone.
 void WqWatermarkView::HnTextViewDelegateRemove(HnTextView *view)
 {
+    const bool withSelection = view->bSelected() && m_modeOperation != WatermarkViewModeRemove;
     Objects removed;
     for (const std::shared_ptr<HnTextView> &object : std::as_const(m_arrayTextContent)) {
-        if (object.get() == view || (view->bSelected() && object->bSelected()))
+        if (object.get() == view || (withSelection && object->bSelected()))
             removed.append(object);
     }
     removeArrayTexts(removed);
@@ -635,6 +639,10 @@ void WqWatermarkView::putOnTop(const std::shared_ptr<HnTextView> &object)
 
 void WqWatermarkView::takeOff(const std::shared_ptr<HnTextView> &object)
 {
+    // Keys meant for the design must not go with the object.
+    const QGraphicsItem *focused = scene() != nullptr ? scene()->focusItem() : nullptr;
+    if (focused != nullptr && (focused == object.get() || object->isAncestorOf(focused)))
+        setFocus();
     ItemOwnership::detach(object.get());
     m_arrayTextContent.removeOne(object);
     object->setBDeleted(true);
