@@ -8,16 +8,14 @@
 #include "canvas/VoViewCropImage.h"
 #include "design/CanvasObjectGeometry.h"
 #include "design/RichTextDocument.h"
-#include "platform/TextFontSize.h"
+#include "support/RichTextFixtures.h"
 #include "support/SceneDriver.h"
-#include "support/TestEnvironment.h"
 
 #include <QtTest>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -54,31 +52,10 @@ public:
     void textViewDidChangeSelection(HnTextView *) override { calls << "textViewDidChangeSelection"; }
 };
 
-RichText textOf(const QString &plain, double size = 20.0)
-{
-    QTextDocument document;
-    RichTextDocument::prepare(document);
-    QTextCharFormat format;
-    format.setFontFamilies({TestEnvironment::pinnedFontFamily()});
-    TextFontSize::set(format, size);
-    QTextCursor cursor(&document);
-    cursor.setBlockCharFormat(format);
-    cursor.insertText(plain, format);
-    return RichText::fromDocument(document);
-}
-
-QSizeF measured(const RichText &text)
-{
-    QTextDocument document;
-    RichTextDocument::prepare(document);
-    text.writeTo(document);
-    return RichTextDocument::layOutUnwrapped(document);
-}
-
 std::shared_ptr<HnTextView> textObject(const QString &plain, const QPointF &center)
 {
     auto object = ItemOwnership::make<HnTextView>(QRectF(0, 0, 100, 20));
-    object->setAttributedString(textOf(plain));
+    object->setAttributedString(RichTextFixtures::textOf(plain));
     object->imageSetting().setPointCenter(center);
     object->setModeOperation(TextViewModeMove);
     return object;
@@ -92,16 +69,6 @@ std::shared_ptr<HnTextView> imageObject(const QRectF &frame)
     object->setFrame(frame);
     object->setModeOperation(TextViewModeMove);
     return object;
-}
-
-QList<double> sizesOf(const HnTextView &object)
-{
-    QList<double> sizes;
-    for (QTextBlock block = object.textStorage()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            sizes.append(TextFontSize::of(it.fragment().charFormat()));
-    }
-    return sizes;
 }
 
 } // namespace
@@ -151,8 +118,8 @@ void TestHnTextView::frameFollowsTheTextAroundTheCentre()
 {
     QFETCH(QString, plain);
     auto object = textObject(QStringLiteral("something else"), QPointF(150, 80));
-    object->setAttributedString(textOf(plain));
-    const QSizeF size = plain.isEmpty() ? QSizeF(20, 20) : measured(textOf(plain)) + QSizeF(10, 0);
+    object->setAttributedString(RichTextFixtures::textOf(plain));
+    const QSizeF size = plain.isEmpty() ? QSizeF(20, 20) : RichTextFixtures::measured(RichTextFixtures::textOf(plain)) + QSizeF(10, 0);
     QCOMPARE(object->frame().size(), size);
     QCOMPARE(object->frame().center(), QPointF(150, 80));
 }
@@ -365,7 +332,7 @@ void TestHnTextView::scaleFontSizeFollowsTheSelection()
     auto object = textObject(QStringLiteral("Big text"), QPointF(100, 100));
     object->setSelectedRange(selection);
     object->scaleFontSize(2.0);
-    QCOMPARE(sizesOf(*object), sizes);
+    QCOMPARE(RichTextFixtures::sizesOf(*object->textStorage()), sizes);
     QCOMPARE(object->frame().center(), QPointF(100, 100));
 
     auto image = imageObject(QRectF(0, 0, 40, 40));
@@ -470,7 +437,7 @@ void TestHnTextView::editorPastesPlainTextWithoutObjectReferences()
     QApplication::clipboard()->setText(QStringLiteral("XY"));
     driver.key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(object->textStorage()->toPlainText(), QStringLiteral("aXYb"));
-    QCOMPARE(sizesOf(*object), (QList<double>{20.0}));
+    QCOMPARE(RichTextFixtures::sizesOf(*object->textStorage()), (QList<double>{20.0}));
     ItemOwnership::detach(object.get());
 }
 
@@ -483,7 +450,7 @@ void TestHnTextView::onlyTheUsersEditsReportTextChanges()
     driver.addView(object.get());
     object->setTextColor(RgbaColor(1, 0, 0, 1), {0, 1});
     object->scaleFontSize(1.5);
-    object->setAttributedString(textOf(QStringLiteral("cd")));
+    object->setAttributedString(RichTextFixtures::textOf(QStringLiteral("cd")));
     QVERIFY(!delegate.calls.contains("textDidChange"));
     object->setModeOperation(TextViewModeEdit);
     object->textEditor()->setFocus();

@@ -4,7 +4,7 @@
 #include "canvas/VoViewCropImage.h"
 #include "canvas/WqWatermarkView.h"
 #include "canvas/WqWatermarkViewDelegate.h"
-#include "platform/TextFontSize.h"
+#include "support/RichTextFixtures.h"
 #include "support/SceneDriver.h"
 #include "undo/HnUndoManager.h"
 #include "undo/HnUndoNode.h"
@@ -39,12 +39,7 @@ public:
 
 QList<double> sizesOf(const HnTextView &object)
 {
-    QList<double> sizes;
-    for (QTextBlock block = object.textStorage()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            sizes.append(TextFontSize::of(it.fragment().charFormat()));
-    }
-    return sizes;
+    return RichTextFixtures::sizesOf(*object.textStorage());
 }
 
 double fontSize(const HnTextView &object)

@@ -3,29 +3,15 @@
 #include "design/CanvasObjectPainter.h"
 #include "design/RichTextDocument.h"
 #include "imaging/BivoGraphic.h"
-#include "platform/TextFontSize.h"
-#include "support/TestEnvironment.h"
+#include "support/RichTextFixtures.h"
 
 #include <QtTest>
 
 #include <QPainter>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
-
-RichText textOf(const QString &plain, double size)
-{
-    QTextDocument document;
-    RichTextDocument::prepare(document);
-    QTextCharFormat format;
-    format.setFontFamilies({TestEnvironment::pinnedFontFamily()});
-    format.setForeground(QColor(Qt::white));
-    TextFontSize::set(format, size);
-    QTextCursor(&document).insertText(plain, format);
-    return RichText::fromDocument(document);
-}
 
 double firstSize(const RichText &text)
 {
@@ -35,11 +21,8 @@ double firstSize(const RichText &text)
 CanvasObjectModel textModel(const QPointF &center, double size)
 {
     CanvasObjectModel model;
-    model.text = textOf(QStringLiteral("Mark"), size);
-    QTextDocument document;
-    RichTextDocument::prepare(document);
-    model.text.writeTo(document);
-    model.size = CanvasObjectGeometry::textObjectSize(RichTextDocument::layOutUnwrapped(document), true);
+    model.text = RichTextFixtures::textOf(QStringLiteral("Mark"), size);
+    model.size = CanvasObjectGeometry::textObjectSize(RichTextFixtures::measured(model.text), true);
     model.imageSetting.setPointCenter(center);
     return model;
 }
@@ -54,6 +37,18 @@ CanvasObjectModel imageModel(const QPointF &center, const QSizeF &size)
     model.picture = QImage(400, 200, QImage::Format_ARGB32);
     model.picture.fill(Qt::red);
     return model;
+}
+
+CanvasObjectPainter::Input inputOf(const CanvasObjectModel &model, const QTextDocument *text = nullptr)
+{
+    CanvasObjectPainter::Input input;
+    input.objectType = model.objectType;
+    input.size = model.size;
+    input.setting = &model.imageSetting;
+    input.text = text;
+    input.pictureSetting = &model.pictureSetting;
+    input.picture = &model.picture;
+    return input;
 }
 
 QImage paintObject(const CanvasObjectPainter::Input &input)
@@ -157,13 +152,7 @@ void TestCanvasDesign::selectionBorderIsTwoWiderThanTheBorder()
     RichTextDocument::prepare(document);
     model.text.writeTo(document);
     RichTextDocument::layOutUnwrapped(document);
-    CanvasObjectPainter::Input input;
-    input.objectType = ObjectType(type);
-    input.size = model.size;
-    input.setting = &model.imageSetting;
-    input.text = &document;
-    input.pictureSetting = &model.pictureSetting;
-    input.picture = &model.picture;
+    CanvasObjectPainter::Input input = inputOf(model, &document);
     input.marks.selected = true;
     const QImage image = paintObject(input);
     QVERIFY(isGreen(image.pixel(green - 1, 20)));
@@ -175,12 +164,7 @@ void TestCanvasDesign::selectionBorderIsTwoWiderThanTheBorder()
 void TestCanvasDesign::pictureIsFittedByTheHoldersDisplayType()
 {
     CanvasObjectModel model = imageModel(QPointF(), QSizeF(100, 100));
-    CanvasObjectPainter::Input input;
-    input.objectType = ObjectTypeImage;
-    input.size = model.size;
-    input.setting = &model.imageSetting;
-    input.pictureSetting = &model.pictureSetting;
-    input.picture = &model.picture;
+    const CanvasObjectPainter::Input input = inputOf(model);
     const QImage fitted = paintObject(input);
     QCOMPARE(qAlpha(fitted.pixel(50, 10)), 0);
     QCOMPARE(fitted.pixel(50, 30), qRgb(255, 0, 0));
@@ -196,12 +180,7 @@ void TestCanvasDesign::placeholderIsAMarkOfTheScreen()
 {
     CanvasObjectModel model = imageModel(QPointF(), QSizeF(60, 60));
     model.picture = QImage();
-    CanvasObjectPainter::Input input;
-    input.objectType = ObjectTypeImage;
-    input.size = model.size;
-    input.setting = &model.imageSetting;
-    input.pictureSetting = &model.pictureSetting;
-    input.picture = &model.picture;
+    CanvasObjectPainter::Input input = inputOf(model);
     QCOMPARE(paintObject(input).pixel(30, 30), qRgba(0, 0, 0, 0));
     input.marks.placeholder = true;
     input.marks.placeholderTakesDrops = true;
