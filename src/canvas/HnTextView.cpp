@@ -344,9 +344,12 @@ CanvasObjectModel HnTextView::objectModel() const
     return model;
 }
 
+// Only an object being moved starts or follows a drag; the end of one always reaches the
+// canvas, so its step is completed whatever the mode has become.
 void HnTextView::handlePanGestureImageView(const GestureRecord &record)
 {
-    if (m_modeOperation != TextViewModeMove)
+    const bool ending = record.state == GestureState::Ended || record.state == GestureState::Cancelled;
+    if (m_modeOperation != TextViewModeMove && !ending)
         return;
     QPointF delta(0.0, 0.0);
     switch (record.state) {

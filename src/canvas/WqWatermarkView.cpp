@@ -84,6 +84,12 @@ std::shared_ptr<Record> placementRecord(HnTextView &object)
     return record;
 }
 
+void completeScaling(HnTextView &object, HnUndoObject &record)
+{
+    record.setAttributedString(object.attributedString());
+    record.setRectLast(object.frame());
+}
+
 void completeSettings(HnTextView &object, HnUndoObject &record)
 {
     auto &settings = static_cast<UndoSettingsObject &>(record);
@@ -95,7 +101,7 @@ void completeSettings(HnTextView &object, HnUndoObject &record)
 
 WqWatermarkView::WqWatermarkView(const QRectF &frame, QGraphicsItem *parent) : ViewItem(frame, parent)
 {
-    if (CanvasObjectGeometry::zoomRatio(frame.size(), frame.size()))
+    if (CanvasObjectGeometry::isUsableSize(frame.size()))
         m_lastUsableSize = frame.size();
     WqWatermarkView::initValue();
     WqWatermarkView::initSubView();
@@ -156,7 +162,7 @@ void WqWatermarkView::setFrame(const QRectF &frame)
         return;
     if (const std::optional<QSizeF> zoom = CanvasObjectGeometry::zoomRatio(m_lastUsableSize, frame.size()))
         m_zoomRatio = *zoom;
-    if (CanvasObjectGeometry::zoomRatio(frame.size(), frame.size()))
+    if (CanvasObjectGeometry::isUsableSize(frame.size()))
         m_lastUsableSize = frame.size();
     setFrameGeometry(frame);
     initSubView();
@@ -390,6 +396,7 @@ void WqWatermarkView::handleMagnificationGesture(HnTextView *object, const Gestu
         return;
     switch (record.state) {
     case GestureState::Began:
+        finishGesture(m_pinchGesture, &completeScaling);
         m_pinchGesture.begin(gestureObjects(object), &scalingRecord);
         m_pinchAlone = !object->bSelected();
         return;
@@ -399,10 +406,7 @@ void WqWatermarkView::handleMagnificationGesture(HnTextView *object, const Gestu
         return;
     case GestureState::Ended:
     case GestureState::Cancelled:
-        finishGesture(m_pinchGesture, [](HnTextView &scaled, HnUndoObject &done) {
-            done.setAttributedString(scaled.attributedString());
-            done.setRectLast(scaled.frame());
-        });
+        finishGesture(m_pinchGesture, &completeScaling);
         return;
     }
 }
@@ -489,6 +493,7 @@ void WqWatermarkView::HnTextViewDelegateRotateChange(HnTextView *view, double de
 {
     switch (state) {
     case GestureState::Began:
+        finishGesture(m_rotateGesture, &completeSettings);
         m_rotateGesture.begin(gestureObjects(view), &settingsRecord<UndoRotateObject>);
         for (GestureStep::Participant &participant : m_rotateGesture.participants())
             participant.startRotation = participant.object->imageSetting().rotateDegreeFrame();
@@ -515,6 +520,8 @@ void WqWatermarkView::HnTextViewDelegateCenterPointChanged(HnTextView *view, con
 {
     switch (state) {
     case GestureState::Began:
+        // A gesture that begins while another of its kind still runs ends that one first.
+        finishGesture(m_moveGesture, &completeSettings);
         m_moveGesture.begin(gestureObjects(view), &settingsRecord<UndoMoveObject>);
         return;
     case GestureState::Changed: {

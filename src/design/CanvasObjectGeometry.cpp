@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-bool isUsable(const QSizeF &size)
-{
-    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0.0
-        && size.height() > 0.0;
-}
-
-} // namespace
-
 QSizeF CanvasObjectGeometry::textObjectSize(const QSizeF &textSize, bool hasText)
 {
     if (!hasText)
@@ -42,9 +32,15 @@ QSizeF CanvasObjectGeometry::atLeastMinimum(const QSizeF &size)
     return QSizeF(std::max(kMinimumSide, size.width()), std::max(kMinimumSide, size.height()));
 }
 
+bool CanvasObjectGeometry::isUsableSize(const QSizeF &size)
+{
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0.0
+        && size.height() > 0.0;
+}
+
 std::optional<QSizeF> CanvasObjectGeometry::zoomRatio(const QSizeF &from, const QSizeF &to)
 {
-    if (!isUsable(from) || !isUsable(to))
+    if (!isUsableSize(from) || !isUsableSize(to))
         return std::nullopt;
     return QSizeF(to.width() / from.width(), to.height() / from.height());
 }

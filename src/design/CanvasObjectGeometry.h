@@ -30,8 +30,9 @@ public:
     // Sides held at kMinimumSide or more.
     static QSizeF atLeastMinimum(const QSizeF &size);
 
-    // New size over old per axis, or none when either size has a side that is zero,
-    // negative or not finite: such a size gives no ratio to scale objects by.
+    // Both sides finite and above zero: a size that gives a ratio to scale objects by.
+    static bool isUsableSize(const QSizeF &size);
+    // New size over old per axis, or none when either size is not usable.
     static std::optional<QSizeF> zoomRatio(const QSizeF &from, const QSizeF &to);
     // The font factor of a rescale: the ratio farther from 1, the width's on a tie.
     static double fontFactor(const QSizeF &zoom);

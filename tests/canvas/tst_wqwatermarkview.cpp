@@ -123,6 +123,8 @@ private Q_SLOTS:
     void textEditsRecordWhatChanged();
     void fileInformationFillsWhatIsEmpty();
     void objectsOutliveTheCanvasWithoutIt();
+    void pointerShowsWhereAClickAdds_data();
+    void pointerShowsWhereAClickAdds();
 };
 
 void TestWqWatermarkView::rescaleScalesPlacesSizesAndFonts_data()
@@ -715,6 +717,26 @@ void TestWqWatermarkView::objectsOutliveTheCanvasWithoutIt()
     QCOMPARE(removed->delegateHnTextView(), nullptr);
     QCOMPARE(kept->parentItem(), nullptr);
     kept->setBSelected(true);
+}
+
+void TestWqWatermarkView::pointerShowsWhereAClickAdds_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("add text") << int(WatermarkViewModeAddText) << int(Qt::IBeamCursor);
+    QTest::newRow("add image") << int(WatermarkViewModeAddImage) << int(Qt::IBeamCursor);
+    QTest::newRow("move") << int(WatermarkViewModeMove) << int(Qt::ArrowCursor);
+}
+
+void TestWqWatermarkView::pointerShowsWhereAClickAdds()
+{
+    QFETCH(int, mode);
+    QFETCH(int, cursor);
+    auto *canvas = new WqWatermarkView;
+    SceneDriver driver(QSize(400, 300), canvas);
+    canvas->setModeOperation(WatermarkViewMode(mode));
+    driver.hover(driver.viewportPoint(canvas, QPointF(200, 150)));
+    QCOMPARE(int(canvas->cursor().shape()), cursor);
 }
 
 QTEST_MAIN(TestWqWatermarkView)
