@@ -190,13 +190,8 @@ void HnTextView::relayerSubview()
     }
     m_viewCropImage->setVisible(m_objectType == ObjectTypeImage);
     m_viewCropImage->setFrame(whole);
-    if (m_textEditor == nullptr)
+    if (m_textEditor == nullptr) {
         m_textEditor = new HnTextEditItem(m_document, this);
-    m_textEditor->setPos(CanvasObjectGeometry::kTextPadding, 0.0);
-    if (m_imageViewMove == nullptr) {
-        m_imageViewMove = new HnTextViewMask(whole);
-        m_imageViewMove->setDelegate(this);
-        addSubview(m_imageViewMove);
         connect(m_textEditor, &HnTextEditItem::editingBegan, this, [this] {
             if (m_delegateHnTextView != nullptr)
                 m_delegateHnTextView->textDidBeginEditing(this);
@@ -210,6 +205,12 @@ void HnTextView::relayerSubview()
                 m_delegateHnTextView->textViewDidChangeSelection(this);
         });
         connect(m_textEditor, &HnTextEditItem::clicked, this, &HnTextView::handleClickGestureImageView);
+    }
+    m_textEditor->setPos(CanvasObjectGeometry::kTextPadding, 0.0);
+    if (m_imageViewMove == nullptr) {
+        m_imageViewMove = new HnTextViewMask(whole);
+        m_imageViewMove->setDelegate(this);
+        addSubview(m_imageViewMove);
     }
     m_imageViewMove->setFrame(whole);
     showSubviewStatus();
