@@ -2,12 +2,11 @@
 
 #include "canvas/DragDropImageViewDelegate.h"
 #include "canvas/PathDrawing.h"
-#include "canvas/YUpGeometry.h"
-#include "controls/ImageResources.h"
+#include "design/DropTargetDrawing.h"
+#include "design/YUpGeometry.h"
 #include "platform/ImageFileReader.h"
 #include "platform/ImageTypes.h"
 #include "platform/Log.h"
-#include "records/AppGlobals.h"
 
 #include <QDir>
 #include <QDrag>
@@ -22,20 +21,11 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
 
-constexpr double kHighlightWidth = 4.0;
-constexpr double kHighlightInset = 4.0;
-constexpr double kPlaceholderInset = 2.0;
-constexpr double kPlaceholderRadius = 2.0;
-constexpr double kDropPictureShare = 0.8;
 const QString kDragOutFileName = QStringLiteral("image.png");
-const QString kDropPictureName = QStringLiteral("DragDropImage.png");
-// Past this a drawing step costs more than the sharper edge is worth.
-constexpr double kMaxDropPicturePixels = 1024.0;
 
 QString firstLocalFile(const QMimeData *data)
 {
@@ -43,17 +33,6 @@ QString firstLocalFile(const QMimeData *data)
         return QString();
     const QUrl url = data->urls().constFirst();
     return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// The picture of an empty place that takes a drop, in a square. Its artwork is white, so it
-// needs no tint; it is drawn at the pixels it covers, which keeps it sharp on a zoomed
-// canvas and on scaled screens.
-void drawDropPicture(QPainter *painter, const QRectF &rect)
-{
-    const QTransform device = painter->deviceTransform();
-    const double pixels = std::min(kMaxDropPicturePixels, rect.width() * std::hypot(device.m11(), device.m12()));
-    const QImage picture = ImageResources::imageNamed(kDropPictureName, QSizeF(pixels, pixels).toSize());
-    painter->drawImage(rect, picture);
 }
 
 // Each drag-out gets a folder of its own, so a program still reading an earlier file
@@ -213,30 +192,13 @@ QRectF DragDropImageView::imageRect() const
 
 void DragDropImageView::drawPlaceholder(QPainter *painter)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF inset = boundingRect().adjusted(kPlaceholderInset, kPlaceholderInset,
-                                                 -kPlaceholderInset, -kPlaceholderInset);
-    painter->setBrush(QColor::fromRgbF(0, 0, 0, 0.3f));
-    painter->setPen(QPen(Qt::white, PathDrawing::defaultLineWidth()));
-    painter->drawRoundedRect(inset, kPlaceholderRadius, kPlaceholderRadius);
-    if (m_allowDrop) {
-        const QRectF area = boundingRect();
-        const double side = kDropPictureShare * std::min(area.width(), area.height());
-        drawDropPicture(painter, QRectF((area.width() - side) / 2, (area.height() - side) / 2, side, side));
-    }
-    painter->restore();
+    DropTargetDrawing::drawPlaceholder(*painter, boundingRect(), PathDrawing::defaultLineWidth(), m_allowDrop);
 }
 
 void DragDropImageView::drawHighlight(QPainter *painter)
 {
-    PathDrawing::setDefaultLineWidth(kHighlightWidth);
-    painter->save();
-    painter->setPen(QPen(colorAccentPink().toQColor(), kHighlightWidth));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(boundingRect().adjusted(kHighlightInset, kHighlightInset, -kHighlightInset,
-                                              -kHighlightInset));
-    painter->restore();
+    PathDrawing::setDefaultLineWidth(DropTargetDrawing::kHighlightWidth);
+    DropTargetDrawing::drawHighlight(*painter, boundingRect());
 }
 
 void DragDropImageView::setHighlight(bool highlight)

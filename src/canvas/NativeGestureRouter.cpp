@@ -1,6 +1,6 @@
 #include "canvas/NativeGestureRouter.h"
 
-#include "canvas/YUpGeometry.h"
+#include "design/YUpGeometry.h"
 #include "canvas/ViewItem.h"
 
 #include <QGraphicsView>

@@ -1,12 +1,15 @@
 #include "canvas/ViewItem.h"
 
 #include "canvas/LayerBorderItem.h"
-#include "canvas/YUpGeometry.h"
+#include "design/LayerDrawing.h"
+#include "design/YUpGeometry.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,6 +168,36 @@ bool ViewItem::hasRotationGesture() const
     return isSignalConnected(QMetaMethod::fromSignal(&ViewItem::rotationGesture));
 }
 
+bool ViewItem::hasContextMenuGesture() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ViewItem::contextMenuGesture));
+}
+
+bool ViewItem::acceptsFirstResponder() const
+{
+    return flags().testFlag(ItemIsFocusable);
+}
+
+void ViewItem::setAcceptsFirstResponder(bool accepts)
+{
+    setFlag(ItemIsFocusable, accepts);
+}
+
+void ViewItem::setPaintedByOwner(bool painted)
+{
+    m_paintedByOwner = painted;
+    update();
+}
+
+bool ViewItem::isPaintedByOwner() const
+{
+    for (const ViewItem *view = this; view != nullptr; view = qobject_cast<const ViewItem *>(view->parentObject())) {
+        if (view->m_paintedByOwner)
+            return true;
+    }
+    return false;
+}
+
 QRectF ViewItem::boundingRect() const
 {
     return QRectF(QPointF(0, 0), m_frame.size());
@@ -183,15 +216,9 @@ QPainterPath ViewItem::shape() const
 
 void ViewItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const double radius = clampedCornerRadius();
-    if (m_layerBackgroundColor.alphaComponent() > 0.0) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(m_layerBackgroundColor.toQColor());
-        painter->drawRoundedRect(boundingRect(), radius, radius);
-        painter->restore();
-    }
+    if (isPaintedByOwner())
+        return;
+    LayerDrawing::fillBackground(*painter, boundingRect(), m_layerCornerRadius, m_layerBackgroundColor);
     painter->save();
     if (m_masksToBounds)
         painter->setClipPath(shape(), Qt::IntersectClip);
@@ -240,6 +267,11 @@ void ViewItem::cancelPress()
     ungrabMouse();
 }
 
+bool ViewItem::keyDown(QKeyEvent *)
+{
+    return false;
+}
+
 bool ViewItem::movedPastDragDistance(const QGraphicsSceneMouseEvent *event)
 {
     const QPointF moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
@@ -257,15 +289,23 @@ QVariant ViewItem::itemChange(GraphicsItemChange change, const QVariant &value)
 
 void ViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    // The double-click event that follows a second press is that same press again.
+    if (m_pressed) {
+        event->accept();
+        return;
+    }
     const bool wanted = hasPanGesture() || hasClickGesture() || respondsToMouseDrag();
     if (event->button() != Qt::LeftButton || !wanted || !takesPointerAt(event->scenePos())) {
         event->ignore();
         return;
     }
     m_pressScenePos = event->scenePos();
+    m_lastScenePos = m_pressScenePos;
     m_pressed = true;
     m_panning = false;
     m_moved = false;
+    m_clickCount = m_clickCounter.press(event->timestamp(), event->screenPos());
+    m_panTarget = hasPanGesture() ? this : (hasClickGesture() ? panHandlerAround() : nullptr);
     event->accept();
 }
 
@@ -275,13 +315,16 @@ void ViewItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         return;
     // A hand that slips a little during a click still clicks.
     m_moved = m_moved || movedPastDragDistance(event);
-    if (!m_panning && hasPanGesture()) {
+    m_lastScenePos = event->scenePos();
+    // The item's own pan begins at once; a pan handed to a view around it waits until the
+    // press can no longer be a click.
+    if (!m_panning && m_panTarget != nullptr && (m_panTarget == this || m_moved)) {
         m_panning = true;
-        Q_EMIT panGesture(this, GestureState::Began, m_pressScenePos);
+        m_panTarget->sendPan(GestureState::Began, m_pressScenePos);
     }
-    if (m_panning)
-        Q_EMIT panGesture(this, GestureState::Changed, event->scenePos());
-    else
+    if (m_panning && m_panTarget != nullptr)
+        m_panTarget->sendPan(GestureState::Changed, event->scenePos());
+    else if (!m_panning)
         mouseDragged(event);
 }
 
@@ -292,15 +335,49 @@ void ViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     m_pressed = false;
     if (m_panning) {
         m_panning = false;
-        Q_EMIT panGesture(this, GestureState::Ended, event->scenePos());
+        if (m_panTarget != nullptr)
+            m_panTarget->sendPan(GestureState::Ended, event->scenePos());
     } else if (!m_moved && hasClickGesture()) {
-        Q_EMIT clickGesture(this, event->scenePos());
+        Q_EMIT clickGesture(this, PointerClick{event->scenePos(), m_clickCount, event->modifiers()});
     }
+}
+
+void ViewItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+// Losing the pointer in the middle of a drag (a menu opening, another grab) breaks the
+// pan off.
+bool ViewItem::sceneEvent(QEvent *event)
+{
+    if (event->type() == QEvent::UngrabMouse && m_pressed) {
+        m_pressed = false;
+        if (m_panning && m_panTarget != nullptr)
+            m_panTarget->sendPan(GestureState::Cancelled, m_lastScenePos);
+        m_panning = false;
+    }
+    return QGraphicsObject::sceneEvent(event);
 }
 
 void ViewItem::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
     event->setAccepted(sendWheelGesture(event));
+}
+
+void ViewItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    if (!hasContextMenuGesture() || !takesPointerAt(event->scenePos())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Q_EMIT contextMenuGesture(this, event->scenePos(), event->screenPos());
+}
+
+void ViewItem::keyPressEvent(QKeyEvent *event)
+{
+    event->setAccepted(keyDown(event));
 }
 
 // A wheel notch with Control held stands for a pinch and with Shift held for a turn, for
@@ -331,6 +408,21 @@ bool ViewItem::sendWheelGesture(QGraphicsSceneWheelEvent *event)
         return true;
     }
     return false;
+}
+
+ViewItem *ViewItem::panHandlerAround() const
+{
+    for (auto *view = qobject_cast<ViewItem *>(parentObject()); view != nullptr;
+         view = qobject_cast<ViewItem *>(view->parentObject())) {
+        if (view->hasPanGesture())
+            return view;
+    }
+    return nullptr;
+}
+
+void ViewItem::sendPan(GestureState state, const QPointF &scenePos)
+{
+    Q_EMIT panGesture(this, state, scenePos);
 }
 
 void ViewItem::applyGeometry()
@@ -380,7 +472,7 @@ QPointF ViewItem::pointFromParent(const QPointF &pointInParent) const
 
 double ViewItem::clampedCornerRadius() const
 {
-    return std::clamp(m_layerCornerRadius, 0.0, std::min(m_frame.width(), m_frame.height()) / 2);
+    return LayerDrawing::clampedRadius(m_layerCornerRadius, boundingRect());
 }
 
 void ViewItem::updateBorderItem()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "canvas/ClickCounter.h"
 #include "canvas/GestureState.h"
+#include "canvas/PointerClick.h"
 #include "platform/RgbaColor.h"
 
 #include <QGraphicsObject>
 #include <QMetaObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 
 class LayerBorderItem;
@@ -21,8 +24,13 @@ class LayerBorderItem;
 // initSubView again.
 //
 // Gestures reach their handlers as signals, so attaching a recogniser is a connection:
-// an item takes a press, a wheel turn or a touchpad gesture only when a handler is
-// connected for it and the pointer's hit test lands on the item or inside it.
+// an item takes a press, a wheel turn, a touchpad gesture or a context-menu request only
+// when a handler is connected for it and the pointer's hit test lands on the item or
+// inside it. An item that takes clicks but has no pan handler hands a drag that goes past
+// the slip of a click to the nearest view around it that has one, as a recogniser on an
+// outer view sees the events of the views inside it. An item that accepts first
+// responder takes key focus when clicked and gets the keys while it has it; keys it does
+// not handle go on to the views around it.
 class ViewItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -77,6 +85,14 @@ public:
     bool hasClickGesture() const;
     bool hasMagnificationGesture() const;
     bool hasRotationGesture() const;
+    bool hasContextMenuGesture() const;
+
+    bool acceptsFirstResponder() const;
+    void setAcceptsFirstResponder(bool accepts);
+    // The item and everything inside it draw nothing of their own: a view around them
+    // draws them with its painter. They still take input.
+    void setPaintedByOwner(bool painted);
+    bool isPaintedByOwner() const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -85,7 +101,10 @@ public:
 Q_SIGNALS:
     // Scene positions; a pan begins at the press and follows every movement.
     void panGesture(ViewItem *view, GestureState state, QPointF scenePos);
-    void clickGesture(ViewItem *view, QPointF scenePos);
+    // Sent at the release of every click, with its place in a quick succession of clicks.
+    void clickGesture(ViewItem *view, const PointerClick &click);
+    // The secondary click, or the keyboard's menu key, asks for a context menu.
+    void contextMenuGesture(ViewItem *view, QPointF scenePos, QPoint screenPos);
     // The magnification and the rotation (degrees, counter-clockwise) are totals since
     // the gesture began.
     void magnificationGesture(ViewItem *view, GestureState state, double magnification,
@@ -106,6 +125,8 @@ protected:
     virtual void mouseDragged(QGraphicsSceneMouseEvent *event);
     // Forgets the press, for a drag that took the rest of it elsewhere.
     void cancelPress();
+    // A key pressed while the item has focus; false passes it on to the views around it.
+    virtual bool keyDown(QKeyEvent *event);
     // Whether the pointer has gone further from the press than a hand slips in a click.
     static bool movedPastDragDistance(const QGraphicsSceneMouseEvent *event);
 
@@ -113,7 +134,11 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    bool sceneEvent(QEvent *event) override;
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyGeometry();
@@ -124,6 +149,8 @@ private:
     QPointF pointFromParent(const QPointF &pointInParent) const;
     void updateBorderItem();
     bool sendWheelGesture(QGraphicsSceneWheelEvent *event);
+    ViewItem *panHandlerAround() const;
+    void sendPan(GestureState state, const QPointF &scenePos);
 
     QRectF m_frame;
     double m_frameCenterRotation = 0.0;
@@ -135,8 +162,14 @@ private:
     bool m_masksToBounds = false;
     LayerBorderItem *m_borderItem = nullptr;
     QMetaObject::Connection m_sceneRectConnection;
+    bool m_paintedByOwner = false;
     QPointF m_pressScenePos;
+    QPointF m_lastScenePos;
     bool m_pressed = false;
     bool m_panning = false;
     bool m_moved = false;
+    int m_clickCount = 0;
+    ClickCounter m_clickCounter;
+    // The view whose pan handler this press drives: the item itself or a view around it.
+    QPointer<ViewItem> m_panTarget;
 };

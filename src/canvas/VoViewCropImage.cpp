@@ -1,6 +1,7 @@
 #include "canvas/VoViewCropImage.h"
 
-#include "canvas/YUpGeometry.h"
+#include "design/PictureFit.h"
+#include "design/YUpGeometry.h"
 #include "canvas/TavViewMouseLighted.h"
 #include "canvas/VoViewCropImageDelegate.h"
 #include "imaging/ImageMethods.h"
@@ -57,19 +58,7 @@ VoViewCropImage::~VoViewCropImage() = default;
 
 QSizeF VoViewCropImage::fittedSize(ImageDisplayType type, const QSizeF &pictureSize, const QSizeF &panelSize)
 {
-    const double pw = panelSize.width();
-    const double ph = panelSize.height();
-    const double r = pictureSize.width() / pictureSize.height();
-    const bool wider = r >= pw / ph;
-    switch (type) {
-    case ImageDisplayTypeProportion:
-        return wider ? QSizeF(pw, pw / r) : QSizeF(r * ph, ph);
-    case ImageDisplayTypeCrop:
-        return wider ? QSizeF(r * ph, ph) : QSizeF(pw, pw / r);
-    case ImageDisplayTypeFullfill:
-        return panelSize;
-    }
-    return panelSize;
+    return PictureFit::fittedSize(type, pictureSize, panelSize);
 }
 
 void VoViewCropImage::setImageCurrent(const QImage &image)
@@ -408,9 +397,7 @@ void VoViewCropImage::fitPicture(ImageDisplayType type)
 {
     if (!m_imageCurrent.isNull()) {
         const QSizeF panel = m_viewPanelDesign->frame().size();
-        const QSizeF size = fittedSize(type, pointSize(m_imageCurrent), panel);
-        m_imageViewToCrop->setFrame(QRectF((panel.width() - size.width()) * 0.5,
-                                           (panel.height() - size.height()) * 0.5, size.width(), size.height()));
+        m_imageViewToCrop->setFrame(PictureFit::fittedFrame(type, pointSize(m_imageCurrent), panel));
     }
     m_zoomRatio = QSizeF(1.0, 1.0);
 }

@@ -1,6 +1,6 @@
 #include "controls/WidgetFrame.h"
 
-#include "canvas/YUpGeometry.h"
+#include "design/YUpGeometry.h"
 
 #include <QWidget>
 

@@ -1,17 +1,21 @@
 #include "records/TextMeasure.h"
 
 #include "platform/Log.h"
+#include "platform/TextFontSize.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
-QFont fontWithPointSize(const QString &fontName, int size)
+QFont fontWithPointSize(const QString &fontName, double size)
 {
+    const double bounded = std::isfinite(size) ? std::clamp(size, TextFontSize::kMinimum, TextFontSize::kMaximum)
+                                               : TextFontSize::kMinimum;
     QFont font(fontName);
-    font.setPixelSize(size);
+    font.setPixelSize(int(std::lround(bounded)));
     return font;
 }
 

@@ -7,8 +7,10 @@
 // Sizes here are in points, one point being one device-independent pixel: a font of
 // size 12 has a 12-pixel em on every paint device.
 
-// The named font with an em of the given size.
-QFont fontWithPointSize(const QString &fontName, int size);
+// The named font with an em of the given size. Qt draws fonts at whole pixel sizes, so the
+// em is the size rounded to the nearest pixel, at least 1: keep the real size where the
+// text is kept and make the font from it each time, so nothing drifts.
+QFont fontWithPointSize(const QString &fontName, double size);
 
 // The text measured on one line in the font, from the baseline origin with y up:
 // (0, -descent, advance, ascent + descent). An empty text measures as the zero rectangle.

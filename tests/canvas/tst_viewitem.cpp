@@ -1,4 +1,4 @@
-#include "canvas/YUpGeometry.h"
+#include "design/YUpGeometry.h"
 #include "canvas/ViewItem.h"
 #include "support/SceneDriver.h"
 
@@ -24,7 +24,41 @@ private Q_SLOTS:
     void clickSurvivesASmallSlip();
     void wheelWithShiftTurnsOnlyWhereAHandlerIsConnected();
     void touchpadTurnIsCounterClockwisePositive();
+    void quickClicksCountUp_data();
+    void quickClicksCountUp();
+    void dragOnAClickableChildPansTheViewAroundIt();
+    void lostPointerCancelsThePan();
+    void contextMenuGoesWhereAHandlerIsConnected();
+    void keysGoToTheFocusedViewAndOnToItsParents();
+    void ownerPaintedViewsDrawNothing();
 };
+
+namespace {
+
+// Takes the keys it is told to and logs every key it sees.
+class KeyView : public ViewItem
+{
+public:
+    KeyView(const QRectF &frame, int handled, QStringList *log, const QString &name)
+        : ViewItem(frame), m_handled(handled), m_log(log), m_name(name)
+    {
+        setAcceptsFirstResponder(true);
+    }
+
+protected:
+    bool keyDown(QKeyEvent *event) override
+    {
+        m_log->append(m_name);
+        return event->key() == m_handled;
+    }
+
+private:
+    int m_handled;
+    QStringList *m_log;
+    QString m_name;
+};
+
+} // namespace
 
 void TestViewItem::frameGivesItemPosition_data()
 {
@@ -233,6 +267,132 @@ void TestViewItem::touchpadTurnIsCounterClockwisePositive()
     QCOMPARE(states, (QList<GestureState>{GestureState::Began, GestureState::Changed, GestureState::Changed,
                                           GestureState::Ended}));
     QCOMPARE(totals, (QList<double>{0.0, -10.0, -15.0, -15.0}));
+}
+
+void TestViewItem::quickClicksCountUp_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("single") << 1;
+    QTest::newRow("double") << 2;
+    QTest::newRow("triple") << 3;
+}
+
+void TestViewItem::quickClicksCountUp()
+{
+    QFETCH(int, clicks);
+    SceneDriver driver;
+    auto *view = new ViewItem(QRectF(50, 50, 200, 200));
+    driver.addView(view);
+    QList<int> counts;
+    QList<Qt::KeyboardModifiers> modifiers;
+    connect(view, &ViewItem::clickGesture, view, [&](ViewItem *, const PointerClick &click) {
+        counts.append(click.clickCount);
+        modifiers.append(click.modifiers);
+    });
+    const QPoint at = driver.viewportPoint(view, QPointF(100, 100));
+    driver.click(at, clicks, Qt::ShiftModifier);
+    driver.click(at);
+    QList<int> expected;
+    for (int i = 1; i <= clicks; ++i)
+        expected.append(i);
+    expected.append(1);
+    QCOMPARE(counts, expected);
+    QCOMPARE(modifiers.constFirst(), Qt::KeyboardModifiers(Qt::ShiftModifier));
+}
+
+void TestViewItem::dragOnAClickableChildPansTheViewAroundIt()
+{
+    SceneDriver driver;
+    auto *outer = new ViewItem(QRectF(0, 0, 300, 300));
+    auto *inner = new ViewItem(QRectF(50, 50, 100, 100));
+    driver.addView(outer);
+    outer->addSubview(inner);
+    int clicks = 0;
+    QList<GestureState> states;
+    connect(inner, &ViewItem::clickGesture, inner, [&clicks] { ++clicks; });
+    connect(outer, &ViewItem::panGesture, outer,
+            [&states](ViewItem *, GestureState state, QPointF) { states.append(state); });
+    const QPoint at = driver.viewportPoint(inner, QPointF(50, 50));
+    const int slip = QApplication::startDragDistance() / 2;
+    driver.press(at);
+    driver.move(at + QPoint(slip, 0));
+    driver.release(at + QPoint(slip, 0));
+    QCOMPARE(clicks, 1);
+    QVERIFY(states.isEmpty());
+    driver.drag(inner, QPointF(50, 50), QPointF(90, 50));
+    QCOMPARE(clicks, 1);
+    QCOMPARE(states.constFirst(), GestureState::Began);
+    QCOMPARE(states.constLast(), GestureState::Ended);
+}
+
+void TestViewItem::lostPointerCancelsThePan()
+{
+    SceneDriver driver;
+    auto *view = new ViewItem(QRectF(50, 50, 200, 200));
+    driver.addView(view);
+    QList<GestureState> states;
+    connect(view, &ViewItem::panGesture, view, [&states](ViewItem *, GestureState state, QPointF) { states.append(state); });
+    const QPoint at = driver.viewportPoint(view, QPointF(100, 100));
+    driver.press(at);
+    driver.move(at + QPoint(30, 0));
+    auto *other = new ViewItem(QRectF(0, 0, 10, 10));
+    driver.addView(other);
+    other->grabMouse();
+    driver.release(at + QPoint(30, 0));
+    QCOMPARE(states.constLast(), GestureState::Cancelled);
+    QVERIFY(!states.contains(GestureState::Ended));
+}
+
+void TestViewItem::contextMenuGoesWhereAHandlerIsConnected()
+{
+    SceneDriver driver;
+    auto *outer = new ViewItem(QRectF(0, 0, 300, 300));
+    auto *inner = new ViewItem(QRectF(50, 50, 100, 100));
+    driver.addView(outer);
+    outer->addSubview(inner);
+    QList<ViewItem *> asked;
+    connect(outer, &ViewItem::contextMenuGesture, outer, [&asked](ViewItem *view) { asked.append(view); });
+    driver.contextMenu(driver.viewportPoint(inner, QPointF(50, 50)));
+    QCOMPARE(asked, (QList<ViewItem *>{outer}));
+    connect(inner, &ViewItem::contextMenuGesture, inner, [&asked](ViewItem *view) { asked.append(view); });
+    driver.contextMenu(driver.viewportPoint(inner, QPointF(50, 50)));
+    QCOMPARE(asked, (QList<ViewItem *>{outer, inner}));
+}
+
+void TestViewItem::keysGoToTheFocusedViewAndOnToItsParents()
+{
+    SceneDriver driver;
+    QStringList log;
+    auto *outer = new KeyView(QRectF(0, 0, 300, 300), Qt::Key_B, &log, QStringLiteral("outer"));
+    auto *inner = new KeyView(QRectF(50, 50, 100, 100), Qt::Key_A, &log, QStringLiteral("inner"));
+    driver.addView(outer);
+    outer->addSubview(inner);
+    connect(inner, &ViewItem::clickGesture, inner, [] {});
+    driver.click(driver.viewportPoint(inner, QPointF(50, 50)));
+    QVERIFY(inner->hasFocus());
+    driver.key(Qt::Key_A);
+    driver.key(Qt::Key_B);
+    QCOMPARE(log, (QStringList{"inner", "inner", "outer"}));
+}
+
+void TestViewItem::ownerPaintedViewsDrawNothing()
+{
+    QGraphicsScene scene(0, 0, 100, 100);
+    auto *outer = new ViewItem(QRectF(0, 0, 100, 100));
+    scene.addItem(outer);
+    auto *inner = new ViewItem(QRectF(10, 10, 80, 80));
+    inner->setLayerBackgroundColor(RgbaColor(1, 0, 0, 1));
+    inner->setLayerBorderWidth(4);
+    outer->addSubview(inner);
+    outer->setPaintedByOwner(true);
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene.render(&painter);
+    painter.end();
+    QCOMPARE(image.pixel(50, 50), qRgba(0, 0, 0, 0));
+    QCOMPARE(image.pixel(11, 11), qRgba(0, 0, 0, 0));
+    QVERIFY(inner->isPaintedByOwner());
 }
 
 QTEST_MAIN(TestViewItem)

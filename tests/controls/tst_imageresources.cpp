@@ -22,7 +22,7 @@ const QList<QPair<QString, Artwork>> &everyName()
               "align_left_50.png", "align_center_50.png", "align_right_50.png", "align_justify_50.png",
               "Font.png", "settings-50.png", "Select.png", "Unselect.png", "DeselectMore.png", "Compare.png",
               "GroupSpritesWithFrame.png", "GroupSprites.png", "IndependentSprites.png", "MoveObject.png",
-              "DragDropImage.png", "plus-50.png", "WaterDrop.png", "Correct.png"})
+              "plus-50.png", "WaterDrop.png", "Correct.png"})
             list.append({QString::fromLatin1(name), Artwork::Tintable});
         list.append({QStringLiteral("GradientColor.png"), Artwork::Colour});
         list.append({QStringLiteral("LeftTopCornerArrowCursor.png"), Artwork::Cursor});

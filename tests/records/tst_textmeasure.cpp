@@ -14,7 +14,8 @@ private Q_SLOTS:
     void unreachableTargetStopsAtLargestSize();
     void searchReturnsOneMoreThanFirstFittingSize_data();
     void searchReturnsOneMoreThanFirstFittingSize();
-    void sizeTwelveHasTwelvePixelEm();
+    void sizeRoundsToAWholePixelEm_data();
+    void sizeRoundsToAWholePixelEm();
     void heightGrowsWithWrappedLines();
     void emptyTextHasOneLine();
 
@@ -75,11 +76,25 @@ void TestTextMeasure::searchReturnsOneMoreThanFirstFittingSize()
     QVERIFY(rect.width() > 0.0);
 }
 
-void TestTextMeasure::sizeTwelveHasTwelvePixelEm()
+void TestTextMeasure::sizeRoundsToAWholePixelEm_data()
 {
-    const QFont font = fontWithPointSize(family(), 12);
-    QCOMPARE(font.pixelSize(), 12);
-    QCOMPARE(QFontInfo(font).pixelSize(), 12);
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("whole") << 12.0 << 12;
+    QTest::newRow("fraction below a half") << 12.4 << 12;
+    QTest::newRow("fraction above a half") << 12.6 << 13;
+    QTest::newRow("below one") << 0.2 << 1;
+    QTest::newRow("not a number") << std::nan("") << 1;
+}
+
+// Qt draws whole pixel sizes; the real size stays with whoever keeps the text.
+void TestTextMeasure::sizeRoundsToAWholePixelEm()
+{
+    QFETCH(double, size);
+    QFETCH(int, pixels);
+    const QFont font = fontWithPointSize(family(), size);
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(QFontInfo(font).pixelSize(), pixels);
 }
 
 void TestTextMeasure::heightGrowsWithWrappedLines()

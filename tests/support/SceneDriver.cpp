@@ -2,6 +2,7 @@
 
 #include "canvas/ViewItem.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -15,7 +16,22 @@
 #include <QTest>
 #include <QWheelEvent>
 
-SceneDriver::SceneDriver(const QSize &size) : ViewItemHost(new ViewItem)
+namespace {
+
+// Far above QTest's own stamps, and always going forward.
+quint64 s_clickTime = quint64(1) << 40;
+
+void sendMouse(QWidget *viewport, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers, quint64 timestamp)
+{
+    QMouseEvent event(type, pos, viewport->mapToGlobal(pos), Qt::LeftButton, buttons, modifiers);
+    event.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+} // namespace
+
+SceneDriver::SceneDriver(const QSize &size, ViewItem *root) : ViewItemHost(root != nullptr ? root : new ViewItem)
 {
     resize(size);
     show();
@@ -58,6 +74,28 @@ void SceneDriver::drag(const ViewItem *item, const QPointF &from, const QPointF 
     move((start + end) / 2);
     move(end);
     release(end);
+}
+
+void SceneDriver::click(const QPoint &pos, int count, Qt::KeyboardModifiers modifiers)
+{
+    for (int i = 0; i < count; ++i) {
+        sendMouse(viewport(), QEvent::MouseButtonPress, pos, Qt::LeftButton, modifiers, ++s_clickTime);
+        if (i == 1)
+            sendMouse(viewport(), QEvent::MouseButtonDblClick, pos, Qt::LeftButton, modifiers, s_clickTime);
+        sendMouse(viewport(), QEvent::MouseButtonRelease, pos, Qt::NoButton, modifiers, ++s_clickTime);
+    }
+    s_clickTime += 100000;
+}
+
+void SceneDriver::contextMenu(const QPoint &pos)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport()->mapToGlobal(pos));
+    QCoreApplication::sendEvent(viewport(), &event);
+}
+
+void SceneDriver::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(viewport(), Qt::Key(key), modifiers);
 }
 
 void SceneDriver::hover(const QPoint &pos)

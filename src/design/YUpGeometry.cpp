@@ -1,4 +1,4 @@
-#include "canvas/YUpGeometry.h"
+#include "design/YUpGeometry.h"
 
 QPointF YUpGeometry::itemPosition(const QRectF &frame, qreal parentHeight)
 {
@@ -18,6 +18,17 @@ qreal YUpGeometry::itemRotation(qreal degrees)
 qreal YUpGeometry::rotationFromItem(qreal itemDegrees)
 {
     return -itemDegrees;
+}
+
+QTransform YUpGeometry::frameTransform(const QRectF &frame, qreal parentHeight, qreal degrees)
+{
+    const QPointF position = itemPosition(frame, parentHeight);
+    const QPointF origin = rotationOrigin(frame.size());
+    QTransform transform;
+    transform.translate(position.x() + origin.x(), position.y() + origin.y());
+    transform.rotate(itemRotation(degrees));
+    transform.translate(-origin.x(), -origin.y());
+    return transform;
 }
 
 QPointF YUpGeometry::toItemPoint(const QPointF &point, qreal height)

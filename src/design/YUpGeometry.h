@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QTransform>
 
 // The one place where the program's geometry (origin bottom-left, y up, angles in
 // degrees counter-clockwise) meets Graphics View's (origin top-left, y down, angles
@@ -19,6 +20,9 @@ public:
     static QPointF rotationOrigin(const QSizeF &size);
     static qreal itemRotation(qreal degrees);
     static qreal rotationFromItem(qreal itemDegrees);
+    // From a frame's own item coordinates to its parent's, the frame turned by degrees
+    // about its centre: what an item's position and rotation do, for painters without items.
+    static QTransform frameTransform(const QRectF &frame, qreal parentHeight, qreal degrees);
 
     // Between a box's y-up coordinates and its item coordinates, for a box of that height.
     static QPointF toItemPoint(const QPointF &point, qreal height);

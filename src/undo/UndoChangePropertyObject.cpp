@@ -1,0 +1,10 @@
+#include "undo/UndoChangePropertyObject.h"
+
+UndoChangePropertyObject::UndoChangePropertyObject() : UndoSettingsObject(UndoObjectTypeChangingProps)
+{
+}
+
+void UndoChangePropertyObject::reset()
+{
+    resetSettings(UndoObjectTypeChangingProps);
+}

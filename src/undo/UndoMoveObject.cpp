@@ -1,0 +1,10 @@
+#include "undo/UndoMoveObject.h"
+
+UndoMoveObject::UndoMoveObject() : UndoSettingsObject(UndoObjectTypeMoving)
+{
+}
+
+void UndoMoveObject::reset()
+{
+    resetSettings(UndoObjectTypeMoving);
+}

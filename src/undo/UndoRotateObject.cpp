@@ -1,0 +1,10 @@
+#include "undo/UndoRotateObject.h"
+
+UndoRotateObject::UndoRotateObject() : UndoSettingsObject(UndoObjectTypeRotating)
+{
+}
+
+void UndoRotateObject::reset()
+{
+    resetSettings(UndoObjectTypeRotating);
+}
