@@ -6,6 +6,7 @@
 #include "records/ImageSetting.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 
@@ -108,7 +109,7 @@ private:
     WqPopUpButton *m_btnPopUpOutputFileType;
     QLabel *m_textFieldImageQualityTitle;
     TavSlider *m_sliderWidthImageQuality;
-    QWidget *m_viewWatermarkPropertySetting = nullptr;
+    QPointer<QWidget> m_viewWatermarkPropertySetting;
     WatermarkRecordReceiver m_showWatermarkRecord;
     ViewExposureSetting *m_viewExposureSetting;
     ExposurePreview *m_exposurePreview;
