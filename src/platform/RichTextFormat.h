@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/TavWatermarkTextProperty.h"
+#include "platform/UnderlineStyles.h"
 
 #include <QTextFormat>
 
