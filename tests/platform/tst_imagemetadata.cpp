@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <exiv2/exiv2.hpp>
+
 class TestImageMetadata : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void noImageGivesNoProperties();
     void hostileMetadataIsSurvived_data();
     void hostileMetadataIsSurvived();
+    void longNumberListsAreLeftOut();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -169,6 +172,26 @@ void TestImageMetadata::hostileMetadataIsSurvived()
     QVERIFY(ImageFixtures::writeBytes(path(name), bytes));
     const QVariantMap properties = ImageMetadata::readProperties(path(name));
     QVERIFY(isPropertyListValue(properties));
+}
+
+// A file can hold millions of values in one tag; as a list of variants they would
+// take gigabytes.
+void TestImageMetadata::longNumberListsAreLeftOut()
+{
+    QVERIFY(ImageFixtures::writeJpegWithExif(path("lists.jpg"), QSize(8, 8), 1));
+    {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path("lists.jpg")).toStdString());
+        image->readMetadata();
+        Exiv2::UShortValue transfer;
+        for (int i = 0; i < 768; ++i)
+            transfer.value_.push_back(uint16_t(i * 85));
+        image->exifData()["Exif.Image.TransferFunction"].setValue(&transfer);
+        image->exifData()["Exif.Photo.SubjectArea"] = "3 4";
+        image->writeMetadata();
+    }
+    const QVariantMap properties = ImageMetadata::readProperties(path("lists.jpg"));
+    QVERIFY(!properties.value("{TIFF}").toMap().contains("TransferFunction"));
+    QCOMPARE(properties.value("{Exif}").toMap().value("SubjectArea"), QVariant(QVariantList{qint64(3), qint64(4)}));
 }
 
 QTEST_GUILESS_MAIN(TestImageMetadata)
