@@ -2,6 +2,7 @@
 
 #include "platform/CameraRawDecoder.h"
 #include "platform/ExifPropertyGroups.h"
+#include "platform/Exiv2Setup.h"
 #include "platform/ImageHeaderResolution.h"
 #include "platform/ImageTypes.h"
 #include "platform/Log.h"
@@ -14,31 +15,10 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include <mutex>
-
 namespace {
 
 constexpr double defaultDpi = 72.0;
 constexpr int resolutionUnitCentimetre = 3;
-
-void logFromExiv2(int level, const char *message)
-{
-    const QString text = QString::fromLocal8Bit(message).trimmed();
-    if (level >= Exiv2::LogMsg::warn)
-        qCWarning(lcOrvalen) << "Exiv2:" << text;
-    else
-        qCDebug(lcOrvalen) << "Exiv2:" << text;
-}
-
-void setUpExiv2()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
-        Exiv2::LogMsg::setHandler(logFromExiv2);
-        Exiv2::XmpParser::initialize();
-    });
-}
 
 void addPixelFormat(QImage::Format format, QVariantMap *properties)
 {
@@ -86,7 +66,7 @@ QSize readPixelLayout(const QString &path, QVariantMap *properties)
 
 QSize readExiv2(const QString &path, QVariantMap *properties)
 {
-    setUpExiv2();
+    Exiv2Setup::ensure();
     try {
         const auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
         image->readMetadata();
@@ -202,7 +182,7 @@ QSizeF ImageMetadata::resolution(const QVariantMap &properties)
 bool ImageMetadata::embedProperties(QByteArray *encoded, const QSize &pixelSize,
                                     const QVariantMap &properties, QString *error)
 {
-    setUpExiv2();
+    Exiv2Setup::ensure();
     try {
         const auto image = Exiv2::ImageFactory::open(
             reinterpret_cast<const Exiv2::byte *>(encoded->constData()), long(encoded->size()));

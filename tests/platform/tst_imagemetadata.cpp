@@ -2,7 +2,10 @@
 #include "support/ImageFixtures.h"
 
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrent>
 #include <QtTest>
+
+#include <atomic>
 
 #include <exiv2/exiv2.hpp>
 
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void hostileMetadataIsSurvived_data();
     void hostileMetadataIsSurvived();
     void longNumberListsAreLeftOut();
+    void xmpIsReadOnManyThreadsAtOnce();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -192,6 +196,38 @@ void TestImageMetadata::longNumberListsAreLeftOut()
     const QVariantMap properties = ImageMetadata::readProperties(path("lists.jpg"));
     QVERIFY(!properties.value("{TIFF}").toMap().contains("TransferFunction"));
     QCOMPARE(properties.value("{Exif}").toMap().value("SubjectArea"), QVariant(QVariantList{qint64(3), qint64(4)}));
+}
+
+// The XMP toolkit behind Exiv2 is not thread-safe on its own; the export reads and
+// writes metadata on every worker.
+void TestImageMetadata::xmpIsReadOnManyThreadsAtOnce()
+{
+    QVERIFY(ImageFixtures::writeJpegWithExif(path("xmp.jpg"), QSize(8, 8), 1));
+    {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path("xmp.jpg")).toStdString());
+        image->readMetadata();
+        image->xmpData()["Xmp.dc.title"] = "Tower";
+        image->xmpData()["Xmp.dc.description"] = "Evening light";
+        image->xmpData()["Xmp.photoshop.City"] = "Paris";
+        Exiv2::XmpProperties::registerNs("http://ns.orvalen.test/1.0/", "orvaltest");
+        image->xmpData()["Xmp.orvaltest.Note"] = "A namespace of its own";
+        image->writeMetadata();
+    }
+    const QVariantMap expected = ImageMetadata::readProperties(path("xmp.jpg"));
+    QVERIFY(!expected.isEmpty());
+    std::atomic<int> mismatches{0};
+    QList<QFuture<void>> workers;
+    for (int t = 0; t < 8; ++t) {
+        workers.append(QtConcurrent::run([&] {
+            for (int i = 0; i < 40; ++i) {
+                if (ImageMetadata::readProperties(path("xmp.jpg")) != expected)
+                    ++mismatches;
+            }
+        }));
+    }
+    for (QFuture<void> &worker : workers)
+        worker.waitForFinished();
+    QCOMPARE(mismatches.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestImageMetadata)

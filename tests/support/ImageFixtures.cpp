@@ -1,5 +1,7 @@
 #include "support/ImageFixtures.h"
 
+#include "platform/Exiv2Setup.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
@@ -62,6 +64,7 @@ bool ImageFixtures::writeJpegWithExif(const QString &path, const QSize &size, in
 {
     if (!pattern(size, QImage::Format_RGB32).save(path, "JPEG", 90))
         return false;
+    Exiv2Setup::ensure();
     try {
         auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
         addExif(image->exifData(), orientation);
