@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl1-mesa-dev
-  libexiv2-dev libraw-dev libmagick++-6.q16-dev ghostscript
+  libexiv2-dev libraw-dev libmagick++-6.q16-dev libopenjp2-7-dev ghostscript
   fonts-dejavu-core
 )
 
