@@ -7,6 +7,7 @@
 
 #include <Magick++.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -70,19 +71,34 @@ bool isCoder(const Magick::Image &image, const QByteArray &coder)
     return QByteArray::fromStdString(image.magick()) == coder;
 }
 
+// ImageMagick keeps a pixel in 4 channels of 16 bits, in memory, a memory map or on disk.
+constexpr qint64 cacheBytesPerPixel = 8;
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
 // The policy's limits, which the limits set above cannot raise.
 QString policyRefusal(const QSize &size)
 {
     const auto width = qint64(Magick::ResourceLimits::width());
     const auto height = qint64(Magick::ResourceLimits::height());
-    if (size.width() <= width && size.height() <= height)
-        return {};
-    return QStringLiteral("ImageMagick's security policy refuses pictures wider than %1 or higher than %2 "
-                          "pixels, and this one is %3 x %4")
-        .arg(width)
-        .arg(height)
-        .arg(size.width())
-        .arg(size.height());
+    if (size.width() > width || size.height() > height)
+        return QStringLiteral("ImageMagick's security policy refuses pictures wider than %1 or higher than %2 "
+                              "pixels, and this one is %3")
+            .arg(width)
+            .arg(height)
+            .arg(sizeText(size));
+    const qint64 cache = qint64(std::max({Magick::ResourceLimits::memory(), Magick::ResourceLimits::map(),
+                                          Magick::ResourceLimits::disk()}));
+    if (qint64(size.width()) * size.height() * cacheBytesPerPixel > cache)
+        return QStringLiteral("ImageMagick's security policy holds its pixel cache to %1 MiB, about %2 megapixels, "
+                              "and this picture is %3")
+            .arg(cache / (1024 * 1024))
+            .arg(cache / cacheBytesPerPixel / 1000000)
+            .arg(sizeText(size));
+    return {};
 }
 
 // The size the file's own header gives, read before ImageMagick sees the file, since
@@ -108,7 +124,7 @@ QSize headerSize(const Magick::Blob &blob, const QByteArray &coder)
 QString refusalOf(const QSize &size)
 {
     if (!ImageFileReader::isWithinLimits(size))
-        return QStringLiteral("the picture's size %1 x %2 is beyond the limits").arg(size.width()).arg(size.height());
+        return QStringLiteral("the picture's size %1 is beyond the limits").arg(sizeText(size));
     return policyRefusal(size);
 }
 
@@ -171,6 +187,10 @@ QImage MagickCodec::read(const QString &path, const QByteArray &coder, int maxPi
         return ImageFileReader::fitted(decode(blob, coder, error), maxPixelSize);
     } catch (const Magick::ErrorResourceLimit &refusal) {
         *error = QStringLiteral("ImageMagick's security policy refuses the picture: %1")
+                     .arg(QString::fromLocal8Bit(refusal.what()));
+        return {};
+    } catch (const Magick::ErrorCache &refusal) {
+        *error = QStringLiteral("ImageMagick's security policy leaves no room for the picture: %1")
                      .arg(QString::fromLocal8Bit(refusal.what()));
         return {};
     } catch (const std::exception &failure) {

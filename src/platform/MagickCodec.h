@@ -10,8 +10,9 @@
 // The file's bytes are handed over as a blob, so ImageMagick never interprets the path
 // itself (frame suffixes, coder prefixes). A picture is pinged first: its size must be
 // within the module's limits and within the resource limits of ImageMagick's security
-// policy, which on Debian stops short of the module's (16000 pixels a side, 128
-// megapixels); what the policy refuses is reported with the policy's limit as the reason.
+// policy, which on Debian stops short of the module's (16000 pixels a side, and a pixel
+// cache of 1 GiB, about 134 megapixels); what the policy refuses is reported with the
+// policy's limit as the reason.
 class MagickCodec
 {
 public:

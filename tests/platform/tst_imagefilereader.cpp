@@ -9,6 +9,8 @@
 
 #include <Magick++.h>
 
+#include <cstring>
+
 namespace {
 
 enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
@@ -20,20 +22,28 @@ QRgb cornerPixel(const QImage &image, Corner corner)
     return image.pixel(x, y);
 }
 
-// A PSD without compression, written by hand: ImageMagick itself will not make one
-// beyond its policy's limits.
+// A PSD of one grey, its rows run-length coded, written by hand: ImageMagick itself
+// will not make one beyond its policy's limits.
 QByteArray plainPsd(const QSize &size)
 {
-    QByteArray psd("8BPS", 4);
-    QByteArray fields(22, '\0');
-    qToBigEndian(quint16(1), fields.data());
-    qToBigEndian(quint16(3), fields.data() + 8);
-    qToBigEndian(quint32(size.height()), fields.data() + 10);
-    qToBigEndian(quint32(size.width()), fields.data() + 14);
-    qToBigEndian(quint16(8), fields.data() + 18);
-    qToBigEndian(quint16(3), fields.data() + 20);
-    psd += fields + QByteArray(12, '\0') + QByteArray(2, '\0');
-    return psd + QByteArray(qsizetype(3) * size.width() * size.height(), char(200));
+    QByteArray fields(26, '\0');
+    std::memcpy(fields.data(), "8BPS", 4);
+    qToBigEndian(quint16(1), fields.data() + 4);
+    qToBigEndian(quint16(3), fields.data() + 12);
+    qToBigEndian(quint32(size.height()), fields.data() + 14);
+    qToBigEndian(quint32(size.width()), fields.data() + 18);
+    qToBigEndian(quint16(8), fields.data() + 22);
+    qToBigEndian(quint16(3), fields.data() + 24);
+    QByteArray row;
+    for (int left = size.width(); left > 0; left -= 128) {
+        row += char(257 - qMin(128, left));
+        row += char(200);
+    }
+    const int rows = 3 * size.height();
+    QByteArray counts(2 * rows, '\0');
+    for (int i = 0; i < rows; ++i)
+        qToBigEndian(quint16(row.size()), counts.data() + 2 * i);
+    return fields + QByteArray(12, '\0') + QByteArray("\0\1", 2) + counts + row.repeated(rows);
 }
 
 } // namespace
@@ -160,6 +170,8 @@ void TestImageFileReader::initTestCase()
     QVERIFY(ImageFixtures::writeIcoWithPng(path("wide.ico"), QSize(300, 16)));
     QVERIFY(ImageFixtures::writePsd(path("printed.psd"), QSize(20, 10), 300));
     QVERIFY(ImageFixtures::writeBytes(path("policy.psd"), plainPsd(QSize(16001, 2))));
+    QVERIFY(ImageFixtures::writeBytes(path("cache.psd"), plainPsd(QSize(12000, 12000))));
+    QVERIFY(ImageFixtures::writeBytes(path("grey.psd"), plainPsd(QSize(300, 200))));
     writeIcnsFixtures();
 
     const QByteArray jpegBytes = ImageFixtures::readBytes(path("rotated.jpg"));
@@ -229,6 +241,7 @@ void TestImageFileReader::readsEachType_data()
     QTest::newRow("psd") << "layers.psd" << 0 << QSize(20, 10);
     QTest::newRow("psd within a pixel limit") << "layers.psd" << 8 << QSize(8, 4);
     QTest::newRow("psd at 300 dpi") << "printed.psd" << 0 << QSize(20, 10);
+    QTest::newRow("psd of run-length rows") << "grey.psd" << 0 << QSize(300, 200);
     QTest::newRow("pict") << "quickdraw.pct" << 0 << QSize(20, 10);
     QTest::newRow("eps") << "page.eps" << 0 << QSize(40, 30);
     QTest::newRow("eps ending in %%EndBinary") << "endbinary.eps" << 0 << QSize(40, 30);
@@ -393,7 +406,8 @@ void TestImageFileReader::failuresTellTheReason_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("within the limits, beyond ImageMagick's policy") << "policy.psd" << "security policy.*16000";
+    QTest::newRow("within the limits, wider than ImageMagick's policy") << "policy.psd" << "security policy.*16000";
+    QTest::newRow("within the limits, beyond ImageMagick's pixel cache") << "cache.psd" << "security policy.*pixel cache";
     QTest::newRow("beyond the limits") << "stretched.dng" << "beyond the limits";
     QTest::newRow("icon picture beyond the limits") << "tall.ico" << "40000 x 16 is beyond the limits";
     QTest::newRow("no decoder") << "layered.jpm" << "no decoder";
