@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything Orvalen needs to build, run and test on Debian 12.
+# Installs everything Orvalen needs to build, run and test on Debian 12, and the
+# further packages named as arguments (scripts/fuzz.sh names what fuzzing needs).
 # Returns at once when every package is already present.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl1-mesa-dev
   libexiv2-dev libraw-dev libmagick++-6.q16-dev libopenjp2-7-dev ghostscript
   fonts-dejavu-core
+  "$@"
 )
 
 missing=()
