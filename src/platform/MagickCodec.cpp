@@ -224,6 +224,13 @@ QByteArray MagickCodec::encode(const QImage &image, const QByteArray &coder, dou
                                QString *error)
 {
     initializeMagick();
+    // ImageMagick aborts the program on a picture its policy refuses to hold.
+    const QString refusal = policyRefusal(image.size());
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return {};
+    }
     // RGBA8888 rows have no padding, which the pixel import needs.
     const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
     try {

@@ -23,7 +23,8 @@ public:
     // on failure.
     static PixelLayout layout(const QString &path, const QByteArray &coder);
     // Encodes the image as coder ("GIF"); quality in 0..1, or below 0 for the coder's
-    // default. An empty result means failure, with the reason in error.
+    // default. An empty result means failure, with the reason in error; a picture beyond
+    // the policy's limits is refused that way too.
     static QByteArray encode(const QImage &image, const QByteArray &coder, double quality,
                              QString *error);
 };

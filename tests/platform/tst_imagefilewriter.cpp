@@ -22,6 +22,7 @@ private Q_SLOTS:
     void unitlessSourceIsNotWrittenAsOneDpi();
     void jpegQualityAndBaseline();
     void pixelsAreWrittenAsGiven();
+    void gifBeyondImageMagicksPolicyIsRefused();
     void failedWriteReportsAndKeepsOldFile_data();
     void failedWriteReportsAndKeepsOldFile();
 
@@ -164,6 +165,18 @@ void TestImageFileWriter::pixelsAreWrittenAsGiven()
     const QImage back = ImageFileReader::read(path("ratio.png"));
     QCOMPARE(back.size(), QSize(30, 10));
     QCOMPARE(back.pixel(29, 9), image.pixel(29, 9));
+}
+
+// ImageMagick stops the whole program on a picture wider than its policy allows.
+void TestImageFileWriter::gifBeyondImageMagicksPolicyIsRefused()
+{
+    QImage wide(16001, 2, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot write image")));
+    QString error;
+    QVERIFY(!ImageFileWriter::write(path("wide.gif"), wide, "com.compuserve.gif", {}, &error));
+    QVERIFY2(error.contains(QStringLiteral("security policy")), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path("wide.gif")));
 }
 
 void TestImageFileWriter::failedWriteReportsAndKeepsOldFile_data()
