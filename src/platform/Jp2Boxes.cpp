@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double metresPerInch = 0.0254;
 constexpr qsizetype resolutionBytes = 10;
 
 struct Box
