@@ -63,26 +63,15 @@ bool gifHasTransparency(QByteArrayView data)
     return false;
 }
 
-} // namespace
-
-void PixelLayout::addTo(QVariantMap *properties) const
-{
-    properties->insert(QStringLiteral("PixelWidth"), qint64(size.width()));
-    properties->insert(QStringLiteral("PixelHeight"), qint64(size.height()));
-    if (!colorModel.isEmpty())
-        properties->insert(QStringLiteral("ColorModel"), colorModel);
-    if (depth > 0)
-        properties->insert(QStringLiteral("Depth"), qint64(depth));
-    if (hasAlpha)
-        properties->insert(QStringLiteral("HasAlpha"), *hasAlpha);
-}
-
-PixelLayout PixelLayout::fromQtFormat(const QSize &size, QImage::Format format)
+// Some handlers report an unset, even an uninitialised, format for a damaged header, so
+// the value is checked as a number before it is taken as a format.
+PixelLayout layoutOfQtFormat(const QSize &size, int value)
 {
     PixelLayout layout;
     layout.size = size;
-    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+    if (value <= int(QImage::Format_Invalid) || value >= int(QImage::NImageFormats))
         return layout;
+    const auto format = QImage::Format(value);
     const QPixelFormat pixel = QImage::toPixelFormat(format);
     const bool mono = format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
     const bool grayscale = mono || pixel.colorModel() == QPixelFormat::Grayscale;
@@ -96,6 +85,20 @@ PixelLayout PixelLayout::fromQtFormat(const QSize &size, QImage::Format format)
     layout.colorModel = grayscale ? gray : rgb;
     layout.hasAlpha = QImage(1, 1, format).hasAlphaChannel();
     return layout;
+}
+
+} // namespace
+
+void PixelLayout::addTo(QVariantMap *properties) const
+{
+    properties->insert(QStringLiteral("PixelWidth"), qint64(size.width()));
+    properties->insert(QStringLiteral("PixelHeight"), qint64(size.height()));
+    if (!colorModel.isEmpty())
+        properties->insert(QStringLiteral("ColorModel"), colorModel);
+    if (depth > 0)
+        properties->insert(QStringLiteral("Depth"), qint64(depth));
+    if (hasAlpha)
+        properties->insert(QStringLiteral("HasAlpha"), *hasAlpha);
 }
 
 PixelLayout PixelLayout::fromQtReader(const QImageReader &reader, const QString &path, const QByteArray &format)
@@ -115,7 +118,8 @@ PixelLayout PixelLayout::fromQtReader(const QImageReader &reader, const QString 
             layout.size = size;
         return layout;
     }
-    return fromQtFormat(size, reader.imageFormat());
+    const int pixelFormat = reader.imageFormat();
+    return layoutOfQtFormat(size, pixelFormat);
 }
 
 PixelLayout PixelLayout::fromPng(QByteArrayView data)

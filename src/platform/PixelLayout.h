@@ -26,7 +26,6 @@ public:
     // properties' key names.
     void addTo(QVariantMap *properties) const;
 
-    static PixelLayout fromQtFormat(const QSize &size, QImage::Format format);
     // What Qt's reader for the format (its name, "bmp", "ico", ...) will decode, from the
     // header: Qt gives a top-down bitmap a negative height, knows no GIF's pixel format
     // before decoding, and takes an icon's size from its directory, while the picture

@@ -229,6 +229,8 @@ void TestImageMetadata::noImageGivesNoProperties_data()
     QTest::newRow("text file") << "notes.txt" << QByteArray("some words");
     QTest::newRow("text named jpeg") << "notes.jpg" << QByteArray("some words");
     QTest::newRow("empty file") << "empty.png" << QByteArray();
+    // Qt's JPEG reader takes it and reports an uninitialised pixel format.
+    QTest::newRow("jpeg of its first two bytes") << "start.jpg" << QByteArray("\xFF\xD8");
     QTest::newRow("missing path") << "" << QByteArray();
 }
 
