@@ -9,6 +9,7 @@ namespace {
 
 // Thumbnails are made up to 200 pixels a side; the column they live in is 200 wide.
 constexpr int iconSide = 160;
+constexpr int cellPadding = 6;
 
 } // namespace
 
@@ -21,8 +22,9 @@ VoImageListView::VoImageListView(QWidget *parent)
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setIconSize(QSize(iconSide, iconSide));
-    setSpacing(6);
-    setUniformItemSizes(true);
+    // Every cell has room for a square thumbnail and a line of text: cells sized after one
+    // item (Qt takes the last one) would squeeze landscape thumbnails to a portrait's width.
+    setGridSize(QSize(iconSide + 2 * cellPadding, iconSide + fontMetrics().height() + 2 * cellPadding));
     setWordWrap(false);
     setTextElideMode(Qt::ElideMiddle);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
