@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void textEditsRecordWhatChanged();
     void fileInformationFillsWhatIsEmpty();
     void objectsOutliveTheCanvasWithoutIt();
+    void rawPictureDroppedOnAnImageObjectIsTheDesigns();
     void pointerShowsWhereAClickAdds_data();
     void pointerShowsWhereAClickAdds();
 };
@@ -699,6 +701,26 @@ void TestWqWatermarkView::fileInformationFillsWhatIsEmpty()
     QVERIFY(updated.wait());
     QCOMPARE(record->dictMetadata()->value(QStringLiteral("PixelWidth")).toLongLong(), 30);
     QCOMPARE(*record->dictFileAttr(), (QVariantMap{{QStringLiteral("kept"), true}}));
+}
+
+void TestWqWatermarkView::rawPictureDroppedOnAnImageObjectIsTheDesigns()
+{
+    auto *canvas = new WqWatermarkView;
+    SceneDriver driver(QSize(400, 300), canvas);
+    auto object = image(*canvas, QPointF(200, 150), QSizeF(100, 100));
+    object->viewCropImage()->imageSetting().setFileFullPath(QStringLiteral("/earlier/picture.png"));
+    QImage picture(40, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QMimeData data;
+    data.setImageData(picture);
+    data.setText(QStringLiteral("a caption"));
+    QVERIFY(driver.dropData(driver.viewportPoint(object.get(), QPointF(50, 50)), &data));
+    QCOMPARE(object->viewCropImage()->imageCurrent().size(), picture.size());
+    QVERIFY(object->viewCropImage()->imageSetting().fileFullPath().isEmpty());
+    QCOMPARE(object->frame().size(), QSizeF(100, 25));
+    QCOMPARE(object->frame().center(), QPointF(200, 150));
+    const CanvasDesign design = canvas->designSnapshot();
+    QCOMPARE(design.objects().constFirst().picture.pixel(20, 5), picture.pixel(20, 5));
 }
 
 void TestWqWatermarkView::objectsOutliveTheCanvasWithoutIt()
