@@ -9,9 +9,7 @@
 // them; painting code draws them.
 //
 // Units: sizes and lengths are points, one point being one device-independent pixel.
-// The font size itself is the format's QTextFormat::FontPixelSize, a whole number of
-// those points, as QTextCharFormat::setFont() stores a font made by fontWithPointSize
-// (a size of 12 draws a 12-pixel em on every paint device).
+// The font size itself is kept as TextFontSize says.
 // Colours are QColor in the RGB spec (the foreground, underline, stroke and shadow
 // colours all keep their alpha).
 class RichTextFormat

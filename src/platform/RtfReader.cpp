@@ -2,6 +2,7 @@
 
 #include "platform/RichTextFormat.h"
 #include "platform/RtfUnderlineWords.h"
+#include "platform/TextFontSize.h"
 
 #include <QColor>
 #include <QPointF>
@@ -694,7 +695,7 @@ QTextCharFormat RtfReader::charFormat(const CharState &chars) const
     if (font != m_fonts.end() && !font->second.name.isEmpty())
         format.setFontFamilies({font->second.name});
     if (chars.size > 0.0)
-        format.setProperty(QTextFormat::FontPixelSize, std::max(1, qRound(chars.size)));
+        TextFontSize::set(format, chars.size);
     if (chars.bold >= 0)
         format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
     if (chars.italic >= 0)

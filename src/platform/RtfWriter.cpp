@@ -2,6 +2,7 @@
 
 #include "platform/RichTextFormat.h"
 #include "platform/RtfUnderlineWords.h"
+#include "platform/TextFontSize.h"
 
 #include <QColor>
 #include <QHash>
@@ -122,20 +123,16 @@ QByteArray underlineWords(int style, int pattern)
         + word("orvulpat", pattern);
 }
 
-// The size in the program's points: a QFont pixel size, or a point size read as such.
-double fontSizeOf(const QTextCharFormat &format)
-{
-    if (format.hasProperty(QTextFormat::FontPixelSize))
-        return format.intProperty(QTextFormat::FontPixelSize);
-    if (format.hasProperty(QTextFormat::FontPointSize) && std::isfinite(format.fontPointSize()))
-        return format.fontPointSize();
-    return 0.0;
-}
-
+// Other readers take the size in half points; a size between two of them follows in
+// thousandths of a point, which this program's reader reads last and keeps.
 QByteArray fontSizeWords(double points)
 {
     points = std::clamp(points, 0.5, maximumLength);
-    return word("fs", std::llround(points * 2.0));
+    const double halves = points * 2.0;
+    QByteArray words = word("fs", std::llround(halves));
+    if (halves != std::round(halves))
+        words += word("fsmilli", std::llround(points * 1000.0));
+    return words;
 }
 
 QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
@@ -144,7 +141,7 @@ QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
     const QString family = familyOf(format);
     if (!family.isEmpty())
         out += word("f", tables.font(family));
-    const double size = fontSizeOf(format);
+    const double size = TextFontSize::of(format);
     if (size > 0.0)
         out += fontSizeWords(size);
     if (format.fontWeight() >= QFont::DemiBold)

@@ -1,6 +1,7 @@
 #include "platform/RichTextFormat.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/TextFontSize.h"
 #include "records/TextMeasure.h"
 #include "support/TestEnvironment.h"
 
@@ -59,8 +60,9 @@ private Q_SLOTS:
     void qtOnlyUnderlineReadsAsTheProgramsUnderline();
     void valuesBeyondTheFileRangeAreBounded();
     void fontOfTheProgramKeepsItsAttributes();
-    void pointSizesReadAsWholeProgramPoints_data();
-    void pointSizesReadAsWholeProgramPoints();
+    void sizesKeepTheirFraction_data();
+    void sizesKeepTheirFraction();
+    void otherReadersFindHalfPoints();
     void readsWordProcessorFile();
     void decodesTheDocumentAndFontCodePages();
     void exactColoursGiveWayToAnEditedStandardTable();
@@ -87,9 +89,9 @@ void TestRtfCodec::attributesRoundTrip_data()
     QTextCharFormat oddFamily;
     oddFamily.setFontFamilies({QStringLiteral("F\u00f6nt; {N\u00e4me}\\")});
     add("font family with specials", QStringLiteral("Hello"), oddFamily);
-    for (const int size : {1, 12, 13, 400, 16384}) {
+    for (const double size : {1.0, 12.0, 12.5, 13.375, 400.0, 16384.0}) {
         QTextCharFormat sized;
-        sized.setProperty(QTextFormat::FontPixelSize, size);
+        TextFontSize::set(sized, size);
         QTest::newRow(qPrintable(QStringLiteral("size %1").arg(size))) << QStringLiteral("Aa") << QTextFormat(sized)
                                                                        << QTextFormat(plainBlock);
     }
@@ -153,7 +155,7 @@ void TestRtfCodec::attributesRoundTrip_data()
 
     QTextCharFormat everything = underlined(WatermarkTextPropertyUnderlineStyleDouble, WatermarkTextPropertyUnderlineStylePatternDashDot);
     everything.setFontFamilies({QStringLiteral("DejaVu Serif")});
-    everything.setProperty(QTextFormat::FontPixelSize, 27);
+    TextFontSize::set(everything, 27.25);
     everything.setFontWeight(QFont::Bold);
     everything.setFontItalic(true);
     everything.setForeground(QColor::fromRgbF(1.0f, 0.5f, 0.25f, 0.75f));
@@ -309,7 +311,7 @@ void TestRtfCodec::valuesBeyondTheFileRangeAreBounded()
     format.setProperty(RichTextFormat::UnderlinePattern, -7);
     cursor.insertText(QStringLiteral("far"), format);
     const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
-    QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), 16384);
+    QCOMPARE(TextFontSize::of(read), 16384.0);
     QCOMPARE(read.doubleProperty(RichTextFormat::StrokeWidth), 0.0);
     QCOMPARE(read.property(RichTextFormat::ShadowOffset).toPointF(), QPointF(-16384.0, 16384.0));
     QCOMPARE(RichTextFormat::underlineStyle(read), int(WatermarkTextPropertyUnderlineStyleNone));
@@ -327,33 +329,45 @@ void TestRtfCodec::fontOfTheProgramKeepsItsAttributes()
     cursor.insertText(QStringLiteral("Font"), format);
     const QFont read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat().font();
     QCOMPARE(read.family(), TestEnvironment::pinnedFontFamily());
-    QCOMPARE(read.pixelSize(), 30);
+    QCOMPARE(read.pointSizeF(), 30.0);
     QVERIFY(read.bold());
     QVERIFY(read.italic());
 }
 
-void TestRtfCodec::pointSizesReadAsWholeProgramPoints_data()
+void TestRtfCodec::sizesKeepTheirFraction_data()
 {
-    QTest::addColumn<double>("pointSize");
-    QTest::addColumn<int>("size");
-    QTest::newRow("whole") << 12.0 << 12;
-    QTest::newRow("half up") << 12.5 << 13;
-    QTest::newRow("fraction") << 16.2 << 16;
-    QTest::newRow("below one") << 0.3 << 1;
+    QTest::addColumn<double>("written");
+    QTest::addColumn<double>("read");
+    QTest::newRow("whole") << 12.0 << 12.0;
+    QTest::newRow("half") << 12.5 << 12.5;
+    QTest::newRow("fraction") << 16.2 << 16.2;
+    QTest::newRow("to a thousandth") << 20.0 * 1.37 << 27.4;
+    QTest::newRow("below the smallest") << 0.3 << TextFontSize::kMinimum;
 }
 
-void TestRtfCodec::pointSizesReadAsWholeProgramPoints()
+void TestRtfCodec::sizesKeepTheirFraction()
 {
-    QFETCH(double, pointSize);
-    QFETCH(int, size);
+    QFETCH(double, written);
+    QFETCH(double, read);
     QTextDocument source;
     QTextCursor cursor(&source);
     QTextCharFormat format;
-    format.setFontPointSize(pointSize);
+    format.setFontPointSize(written);
     cursor.insertText(QStringLiteral("sized"), format);
-    const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
-    QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), size);
-    QVERIFY(!read.hasProperty(QTextFormat::FontPointSize));
+    const QTextCharFormat back = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
+    QCOMPARE(TextFontSize::of(back), read);
+    QVERIFY(!back.hasProperty(QTextFormat::FontPixelSize));
+}
+
+void TestRtfCodec::otherReadersFindHalfPoints()
+{
+    QTextDocument source;
+    QTextCursor cursor(&source);
+    QTextCharFormat format;
+    TextFontSize::set(format, 16.2);
+    cursor.insertText(QStringLiteral("sized"), format);
+    const QByteArray rtf = RtfWriter::write(source);
+    QVERIFY(rtf.contains("\\fs32\\fsmilli16200"));
 }
 
 void TestRtfCodec::readsWordProcessorFile()
@@ -383,7 +397,7 @@ void TestRtfCodec::readsWordProcessorFile()
     QCOMPARE(first.blockFormat().bottomMargin(), 10.0);
     const QTextCharFormat cafe = fragments(first).first().charFormat();
     QCOMPARE(cafe.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
-    QCOMPARE(cafe.intProperty(QTextFormat::FontPixelSize), 14);
+    QCOMPARE(TextFontSize::of(cafe), 14.0);
 
     const QList<QTextFragment> runs = fragments(document.findBlockByNumber(1));
     QCOMPARE(document.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignLeft);

@@ -1,6 +1,7 @@
 #include "store/TemplateStore.h"
 
 #include "platform/RichTextFormat.h"
+#include "platform/TextFontSize.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,7 +198,7 @@ void TestTemplateStore::textCompanionRoundTrip()
     QTextCursor cursor(&text);
     QTextCharFormat format;
     format.setFontFamilies({QStringLiteral("DejaVu Sans")});
-    format.setProperty(QTextFormat::FontPixelSize, 24);
+    TextFontSize::set(format, 24.0);
     format.setForeground(QColor(255, 102, 255));
     RichTextFormat::setUnderline(format, WatermarkTextPropertyUnderlineStyleSingle, WatermarkTextPropertyUnderlineStylePatternSolid);
     cursor.insertText(QStringLiteral("Hello watermark"), format);
