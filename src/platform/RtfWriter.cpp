@@ -2,7 +2,6 @@
 
 #include "platform/RichTextFormat.h"
 #include "platform/RtfUnderlineWords.h"
-#include "platform/TextFontSize.h"
 
 #include <QColor>
 #include <QHash>
@@ -123,16 +122,17 @@ QByteArray underlineWords(int style, int pattern)
         + word("orvulpat", pattern);
 }
 
-// Other readers take the size in half points; a size between two of them follows in
-// thousandths of a point, which this program's reader reads last and keeps.
+// Half points in the standard word; a finer size also in thousandths of a point, which
+// readers without the word pass over.
 QByteArray fontSizeWords(double points)
 {
     points = std::clamp(points, 0.5, maximumLength);
-    const double halves = points * 2.0;
-    QByteArray words = word("fs", std::llround(halves));
-    if (halves != std::round(halves))
-        words += word("fsmilli", std::llround(points * 1000.0));
-    return words;
+    const qint64 halfPoints = std::llround(points * 2.0);
+    const qint64 milli = std::llround(points * 1000.0);
+    QByteArray out = word("fs", halfPoints);
+    if (milli != halfPoints * 500)
+        out += word("fsmilli", milli);
+    return out;
 }
 
 QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
@@ -141,7 +141,7 @@ QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
     const QString family = familyOf(format);
     if (!family.isEmpty())
         out += word("f", tables.font(family));
-    const double size = TextFontSize::of(format);
+    const double size = RichTextFormat::fontSize(format);
     if (size > 0.0)
         out += fontSizeWords(size);
     if (format.fontWeight() >= QFont::DemiBold)

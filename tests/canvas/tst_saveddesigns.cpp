@@ -412,7 +412,7 @@ void TestSavedDesigns::filesOutsideTheDesignAndUnsafeIdentifiersAreNotFollowed()
             << QVariantMap{{"objectType", qint64(0)}, {"idTextView", "a/b"}, {"string", "lost"}};
     design.insert(keyContentViews, objects);
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skipped design picture")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refused to read through a link")));
     QVERIFY(restore(canvas, design));
     const Objects &restored = canvas.arrayTextContent();
     QCOMPARE(restored.size(), 4);

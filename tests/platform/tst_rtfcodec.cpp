@@ -1,7 +1,6 @@
 #include "platform/RichTextFormat.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
-#include "platform/TextFontSize.h"
 #include "records/TextMeasure.h"
 #include "support/TestEnvironment.h"
 
@@ -60,9 +59,9 @@ private Q_SLOTS:
     void qtOnlyUnderlineReadsAsTheProgramsUnderline();
     void valuesBeyondTheFileRangeAreBounded();
     void fontOfTheProgramKeepsItsAttributes();
-    void sizesKeepTheirFraction_data();
-    void sizesKeepTheirFraction();
-    void otherReadersFindHalfPoints();
+    void fractionalSizesAreKept_data();
+    void fractionalSizesAreKept();
+    void readingIsOneEditBlock();
     void readsWordProcessorFile();
     void decodesTheDocumentAndFontCodePages();
     void exactColoursGiveWayToAnEditedStandardTable();
@@ -89,9 +88,9 @@ void TestRtfCodec::attributesRoundTrip_data()
     QTextCharFormat oddFamily;
     oddFamily.setFontFamilies({QStringLiteral("F\u00f6nt; {N\u00e4me}\\")});
     add("font family with specials", QStringLiteral("Hello"), oddFamily);
-    for (const double size : {1.0, 12.0, 12.5, 13.375, 400.0, 16384.0}) {
+    for (const int size : {1, 12, 13, 400, 16384}) {
         QTextCharFormat sized;
-        TextFontSize::set(sized, size);
+        sized.setProperty(QTextFormat::FontPixelSize, size);
         QTest::newRow(qPrintable(QStringLiteral("size %1").arg(size))) << QStringLiteral("Aa") << QTextFormat(sized)
                                                                        << QTextFormat(plainBlock);
     }
@@ -155,7 +154,7 @@ void TestRtfCodec::attributesRoundTrip_data()
 
     QTextCharFormat everything = underlined(WatermarkTextPropertyUnderlineStyleDouble, WatermarkTextPropertyUnderlineStylePatternDashDot);
     everything.setFontFamilies({QStringLiteral("DejaVu Serif")});
-    TextFontSize::set(everything, 27.25);
+    everything.setProperty(QTextFormat::FontPixelSize, 27);
     everything.setFontWeight(QFont::Bold);
     everything.setFontItalic(true);
     everything.setForeground(QColor::fromRgbF(1.0f, 0.5f, 0.25f, 0.75f));
@@ -311,7 +310,7 @@ void TestRtfCodec::valuesBeyondTheFileRangeAreBounded()
     format.setProperty(RichTextFormat::UnderlinePattern, -7);
     cursor.insertText(QStringLiteral("far"), format);
     const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
-    QCOMPARE(TextFontSize::of(read), 16384.0);
+    QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), 16384);
     QCOMPARE(read.doubleProperty(RichTextFormat::StrokeWidth), 0.0);
     QCOMPARE(read.property(RichTextFormat::ShadowOffset).toPointF(), QPointF(-16384.0, 16384.0));
     QCOMPARE(RichTextFormat::underlineStyle(read), int(WatermarkTextPropertyUnderlineStyleNone));
@@ -329,45 +328,56 @@ void TestRtfCodec::fontOfTheProgramKeepsItsAttributes()
     cursor.insertText(QStringLiteral("Font"), format);
     const QFont read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat().font();
     QCOMPARE(read.family(), TestEnvironment::pinnedFontFamily());
-    QCOMPARE(read.pointSizeF(), 30.0);
+    QCOMPARE(read.pixelSize(), 30);
     QVERIFY(read.bold());
     QVERIFY(read.italic());
 }
 
-void TestRtfCodec::sizesKeepTheirFraction_data()
+void TestRtfCodec::fractionalSizesAreKept_data()
 {
-    QTest::addColumn<double>("written");
-    QTest::addColumn<double>("read");
-    QTest::newRow("whole") << 12.0 << 12.0;
-    QTest::newRow("half") << 12.5 << 12.5;
-    QTest::newRow("fraction") << 16.2 << 16.2;
-    QTest::newRow("to a thousandth") << 20.0 * 1.37 << 27.4;
-    QTest::newRow("below the smallest") << 0.3 << TextFontSize::kMinimum;
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("asPointSize");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QByteArray>("words");
+    QTest::newRow("whole") << 12.0 << false << 12.0 << QByteArray("\\fs24 ");
+    QTest::newRow("half") << 12.5 << false << 12.5 << QByteArray("\\fs25 ");
+    QTest::newRow("quarter") << 7.25 << false << 7.25 << QByteArray("\\fs15\\fsmilli7250 ");
+    QTest::newRow("tenth as point size") << 16.2 << true << 16.2 << QByteArray("\\fs32\\fsmilli16200 ");
+    QTest::newRow("below the smallest") << 0.3 << true << 0.5 << QByteArray("\\fs1 ");
 }
 
-void TestRtfCodec::sizesKeepTheirFraction()
+void TestRtfCodec::fractionalSizesAreKept()
 {
-    QFETCH(double, written);
-    QFETCH(double, read);
+    QFETCH(double, size);
+    QFETCH(bool, asPointSize);
+    QFETCH(double, expected);
+    QFETCH(QByteArray, words);
     QTextDocument source;
-    QTextCursor cursor(&source);
     QTextCharFormat format;
-    format.setFontPointSize(written);
-    cursor.insertText(QStringLiteral("sized"), format);
-    const QTextCharFormat back = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
-    QCOMPARE(TextFontSize::of(back), read);
-    QVERIFY(!back.hasProperty(QTextFormat::FontPixelSize));
-}
-
-void TestRtfCodec::otherReadersFindHalfPoints()
-{
-    QTextDocument source;
-    QTextCursor cursor(&source);
-    QTextCharFormat format;
-    TextFontSize::set(format, 16.2);
-    cursor.insertText(QStringLiteral("sized"), format);
+    if (asPointSize)
+        format.setFontPointSize(size);
+    else
+        RichTextFormat::setFontSize(format, size);
+    QTextCursor(&source).insertText(QStringLiteral("sized"), format);
     const QByteArray rtf = RtfWriter::write(source);
-    QVERIFY(rtf.contains("\\fs32\\fsmilli16200"));
+    QVERIFY2(rtf.contains(QByteArray(words + "sized")), rtf.constData());
+    const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
+    QCOMPARE(RichTextFormat::fontSize(read), expected);
+    // Qt's own drawing takes the nearest whole size.
+    QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), qMax(1, qRound(expected)));
+    QVERIFY(!read.hasProperty(QTextFormat::FontPointSize));
+}
+
+// Outside an edit block every insertion lays the growing paragraph out again, which made
+// a file of many runs take seconds; the whole build is one step.
+void TestRtfCodec::readingIsOneEditBlock()
+{
+    const QByteArray rtf = "{\\rtf1\\ansi {\\b x}{\\b0 y}\\par {\\i z}{\\i0 w}}";
+    QTextDocument document;
+    QVERIFY(RtfReader::read(rtf, &document));
+    QCOMPARE(document.toPlainText(), QStringLiteral("xy\nzw"));
+    document.undo();
+    QVERIFY(document.isEmpty());
 }
 
 void TestRtfCodec::readsWordProcessorFile()
@@ -397,7 +407,7 @@ void TestRtfCodec::readsWordProcessorFile()
     QCOMPARE(first.blockFormat().bottomMargin(), 10.0);
     const QTextCharFormat cafe = fragments(first).first().charFormat();
     QCOMPARE(cafe.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
-    QCOMPARE(TextFontSize::of(cafe), 14.0);
+    QCOMPARE(cafe.intProperty(QTextFormat::FontPixelSize), 14);
 
     const QList<QTextFragment> runs = fragments(document.findBlockByNumber(1));
     QCOMPARE(document.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignLeft);
