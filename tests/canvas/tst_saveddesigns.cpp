@@ -440,11 +440,16 @@ void TestSavedDesigns::restoredNumbersAreHeldToTheLayout()
                     {"frame.origin.x", huge}, {"dictTextSetting", setting}, {"viewCropImage.imageSetting", setting}},
         QVariantMap{{"objectType", qint64(0)}, {"idTextView", "t"}, {"dictTextSetting", setting}},
     };
-    const QVariantMap design{{"SettingId", "2024-01-01 00:00:00.000"}, {"self.frame.size.width", 1.0e-30},
+    const QString id = QStringLiteral("2024-01-01 00:00:00.000");
+    QVERIFY(QDir().mkpath(store() + u'/' + id));
+    QVERIFY(ImageFixtures::writeBytes(store() + u'/' + id + QStringLiteral("/t.rtf"), "{\\rtf1 {\\fs99999999 x}}"));
+    const QVariantMap design{{"SettingId", id}, {"self.frame.size.width", 1.0e-30},
                              {"self.frame.size.height", 300.0}, {"ContentViews", objects}};
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
     QVERIFY(restore(canvas, design));
     QCOMPARE(canvas.arrayTextContent().size(), 2);
+    QCOMPARE(plainText(*canvas.arrayTextContent().constLast()), QStringLiteral("x"));
+    QCOMPARE(CanvasFixtures::fontSize(*canvas.arrayTextContent().constLast()), TextFontSize::kMaximum);
     for (const std::shared_ptr<HnTextView> &object : canvas.arrayTextContent()) {
         const QRectF frame = object->frame();
         QVERIFY(std::isfinite(frame.x()) && std::isfinite(frame.y()));
