@@ -12,10 +12,12 @@
 #include "panels/TavViewWatermarkInfo.h"
 #include "panels/TavViewWatermarkInfoDelegate.h"
 #include "panels/TavWatermarkPreview.h"
+#include "panels/ViewImageSetting.h"
 #include "records/AppGlobals.h"
 #include "records/TavWatermarkTextProperty.h"
 #include "support/HostPointer.h"
 #include "support/TestEnvironment.h"
+#include "support/TestOutputTarget.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -155,6 +157,7 @@ private Q_SLOTS:
     void reportsAboutOtherRecordsAreIgnored();
     void withoutRecordNothingShows();
     void numbersAreNotReadThroughTranslations();
+    void editsReachTheOutputTabsCells();
 };
 
 void TestTavViewWatermarkInfo::initTestCase()
@@ -658,6 +661,44 @@ void TestTavViewWatermarkInfo::numbersAreNotReadThroughTranslations()
         QCOMPARE(fixture.editor.textFieldWidth()->text(), QStringLiteral("50.00"));
     }
     QCoreApplication::removeTranslator(&trap);
+}
+
+// The editor as the Output tab hosts it: it edits a copy of the first cell's record, and
+// each report carries its field over to every selected cell.
+void TestTavViewWatermarkInfo::editsReachTheOutputTabsCells()
+{
+    ViewImageSetting output;
+    auto *editor = new TavViewWatermarkInfo;
+    editor->setDelegate(&output);
+    output.setViewWatermarkPropertySetting(editor, [editor](const TavWatermarkTextProperty &record) {
+        editor->setTavWatermarkTextProperty(std::make_shared<TavWatermarkTextProperty>(record.copy()));
+    });
+    output.resize(200, 600);
+    TestOutputTarget first;
+    first.record.setWatermarkContent(QStringLiteral("first"));
+    first.record.setModeTextAlign(WatermarkTextAlignModeLeft);
+    TestOutputTarget second;
+    output.setArrayObjects({&first, &second});
+
+    const std::shared_ptr<TavWatermarkTextProperty> shown = editor->tavWatermarkTextProperty();
+    QCOMPARE(shown->idWatermark(), first.record.idWatermark());
+    QCOMPARE(editor->textFieldTextContent()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(WidgetFrame::frame(editor).height(), double(TavViewWatermarkInfo::kPanelHeight));
+
+    choose(editor->btnPopUpTextAlignMode(), int(WatermarkTextAlignModeRight));
+    QCOMPARE(first.record.modeTextAlign(), WatermarkTextAlignModeRight);
+    QCOMPARE(second.record.modeTextAlign(), WatermarkTextAlignModeRight);
+    QCOMPARE(second.record.watermarkContent(), QString());
+    typeAndReturn(editor->textFieldRandomScaleTo(), QStringLiteral("5"));
+    QCOMPARE(second.record.ratioScaleRandomMin(), 0.1);
+    QCOMPARE(second.record.ratioScaleRandomMax(), 1.0);
+
+    editor->textFieldTextContent()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->textFieldTextContent(), QStringLiteral(" more"));
+    editor->btnApplyAllItems()->click();
+    QCOMPARE(second.record.watermarkContent(), QStringLiteral("first more"));
+    QCOMPARE(second.record.idWatermark(), first.record.idWatermark());
+    QCOMPARE(editor->tavWatermarkTextProperty(), shown);
 }
 
 QTEST_MAIN(TestTavViewWatermarkInfo)
