@@ -22,9 +22,14 @@ VoImageListView::VoImageListView(QWidget *parent)
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setIconSize(QSize(iconSide, iconSide));
-    // Every cell has room for a square thumbnail and a line of text: cells sized after one
-    // item (Qt takes the last one) would squeeze landscape thumbnails to a portrait's width.
-    setGridSize(QSize(iconSide + 2 * cellPadding, iconSide + fontMetrics().height() + 2 * cellPadding));
+    // Every cell has room for a square thumbnail and a line of text. All cells are one size,
+    // so the list lays out without asking each item (which would make every icon at
+    // once); a size taken from one item (Qt takes the last) would squeeze landscape
+    // thumbnails to a portrait's width.
+    const QSize cell(iconSide + 2 * cellPadding, iconSide + fontMetrics().height() + 2 * cellPadding);
+    m_model->setItemSize(cell);
+    setGridSize(cell);
+    setUniformItemSizes(true);
     setWordWrap(false);
     setTextElideMode(Qt::ElideMiddle);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
