@@ -5,7 +5,6 @@
 #include "board/TavViewCrop.h"
 #include "canvas/ItemOwnership.h"
 #include "canvas/WqWatermarkView.h"
-#include "design/YUpGeometry.h"
 #include "platform/Localization.h"
 #include "platform/MainThread.h"
 #include "records/AppGlobals.h"
@@ -640,9 +639,8 @@ void TavViewCollageBoard::duplicateCell(TavViewCrop *cell)
                                      calculateCurrentAddedImageMaxSize(picture));
     if (copy == nullptr)
         return;
-    const QRectF frame = cell->frame();
-    const QRectF turned = YUpGeometry::turnedBounds(frame, cell->frameCenterRotation());
-    copy->setFrame(QRectF(turned.x() + kDuplicateOffset, turned.y() + kDuplicateOffset, frame.width(), frame.height()));
+    // Cells turn about their centres, so the copy's frame is the cell's, moved.
+    copy->setFrame(cell->frame().translated(kDuplicateOffset, kDuplicateOffset));
     copy->setFrameCenterRotation(cell->frameCenterRotation());
     copy->setImageSetting(cell->imageSetting().copy());
 }
