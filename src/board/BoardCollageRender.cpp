@@ -119,8 +119,8 @@ QRectF groupRect(const QList<BoardCollageRender::Cell> &cells)
 
 QString refusedSize(const QSizeF &pixels)
 {
-    return Localization::text("A collage of %1 by %2 pixels is larger than an image can be (at most %3 pixels a "
-                              "side and %4 megapixels)")
+    return Localization::text("A collage of %1 by %2 pixels cannot be made: an image has at least 1 and at most %3 "
+                              "pixels a side, and at most %4 megapixels")
         .arg(QString::number(pixels.width(), 'f', 0), QString::number(pixels.height(), 'f', 0),
              QString::number(ImageFileReader::maxSide), QString::number(ImageFileReader::maxPixelCount / 1000000));
 }
