@@ -6,7 +6,7 @@
 //
 // The pictures are made in the folder once and kept there (by default in a temporary
 // folder, made afresh on every run). vipsthumbnail comes with libvips-tools
-// (scripts/install-deps.sh installs it).
+// (`scripts/install-deps.sh libvips-tools` installs it).
 
 #include "app/ImageImport.h"
 #include "framework/OperationRunner.h"

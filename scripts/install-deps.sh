@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything Orvalen needs to build, run and test on Debian 12.
+# Installs everything Orvalen needs to build, run and test on Debian 12, and the
+# further packages named as arguments (scripts/fuzz.sh names what fuzzing needs).
 # Returns at once when every package is already present. The export benchmark installs
 # the programs it compares against (libvips-tools, imagemagick) itself when it runs.
 set -euo pipefail
@@ -7,10 +8,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl1-mesa-dev
-  libexiv2-dev libraw-dev libmagick++-6.q16-dev ghostscript
+  libexiv2-dev libraw-dev libmagick++-6.q16-dev libopenjp2-7-dev ghostscript
   libjpeg62-turbo-dev libturbojpeg0-dev
   fonts-dejavu-core
-  libvips-tools
+  "$@"
 )
 
 missing=()

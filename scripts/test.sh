@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orvalen and runs every test: once in the normal
-# build, then again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that no source includes a higher layer, builds
+# Orvalen and runs every test: once in the normal build, then again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-layers.sh"
 
 export QT_QPA_PLATFORM=offscreen
 jobs="${ORVALEN_JOBS:-$(nproc)}"

@@ -16,15 +16,16 @@
 // (mode 1); also the grid frames of a rectangle and the whole-board grid. Coordinates are
 // the design panel's, y up: row 0 is the lowest row.
 //
-// How the board calls it: the window checks the panel's ratio with smallImageRatio first and
-// shows the reason in the ratio fields instead of starting a layout it refuses. Otherwise,
-// in the pool task that runs the layout, the board resets the listed cells' rotations and
-// copies the design panel's size and its CollageBoardSetting in one synchronous step on the
-// GUI thread, builds a BoardAutoLayout from them and calls autolayerAllImages with the
-// number of listed cells. The grid search runs right there in the pool task, since it
-// touches no item; each placement names a listed cell by its index, and the board hands it
-// to the GUI thread, which sets that cell's frame and fits its picture. The progress and
-// completion blocks run on the calling thread.
+// How the board calls it: the layout panel (ViewCollageTemplate) checks its ratio with
+// smallImageRatio and shows the reason in its ratio fields instead of asking for a layout it
+// refuses, so the window only hears of accepted ratios. In the pool task that runs the
+// layout, the board resets the listed cells' rotations and copies the design panel's size
+// and its CollageBoardSetting in one synchronous step on the GUI thread, builds a
+// BoardAutoLayout from them and calls autolayerAllImages with the number of listed cells.
+// The grid search runs right there in the pool task, since it touches no item; each
+// placement names a listed cell by its index, and the board hands it to the GUI thread,
+// which sets that cell's frame and fits its picture. The progress and completion blocks run
+// on the calling thread.
 class BoardAutoLayout
 {
 public:

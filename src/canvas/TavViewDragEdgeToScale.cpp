@@ -7,7 +7,7 @@
 
 namespace {
 
-// One edge drag and one pinch run at a time, so all views share these records.
+// One handle drag and one pinch run at a time, so all views share these records.
 QPointF s_lastDragScenePos;
 double s_pinchStep = 0.0;
 double s_lastMagnification = 0.0;
@@ -55,20 +55,29 @@ void TavViewDragEdgeToScale::handlePanGestureImageView(ViewItem *view, GestureSt
     if (bForbidGesture() || m_bForbidDragEdgeToScaleGesture)
         return;
     if (state == GestureState::Began) {
-        s_lastDragScenePos = scenePos;
+        beginHandleDrag(scenePos);
         return;
     }
     const int index = m_handles.indexOf(view);
     if (state != GestureState::Changed || index < 0)
         return;
-    // Both positions are read in the view's present coordinates, so a handle whose side
-    // moves the view's origin follows the pointer as closely as the others.
-    const QPointF delta = convertPointFromScene(scenePos) - convertPointFromScene(s_lastDragScenePos);
-    const QRectF resized = EdgeDragGeometry::resizedFrame(EdgeDragGeometry::Handle(index), frame(), delta,
-                                                          2 * m_widthEdge, !m_bUnlockWidthHeightWhenDragEdge);
-    setFrame(resized);
+    stepHandleDrag(EdgeDragGeometry::Handle(index), scenePos, 2 * m_widthEdge, !m_bUnlockWidthHeightWhenDragEdge);
     reportScaling();
+}
+
+void TavViewDragEdgeToScale::beginHandleDrag(const QPointF &scenePos)
+{
     s_lastDragScenePos = scenePos;
+}
+
+QRectF TavViewDragEdgeToScale::stepHandleDrag(EdgeDragGeometry::Handle handle, const QPointF &scenePos,
+                                              double minimum, bool keepAspect)
+{
+    const QPointF delta = convertPointFromScene(scenePos) - convertPointFromScene(s_lastDragScenePos);
+    const QRectF old = frame();
+    setFrame(EdgeDragGeometry::resizedFrame(handle, old, delta, minimum, keepAspect));
+    s_lastDragScenePos = scenePos;
+    return old;
 }
 
 void TavViewDragEdgeToScale::handleMagnificationGesture(ViewItem *, GestureState state, double magnification,

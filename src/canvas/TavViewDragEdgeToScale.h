@@ -56,6 +56,14 @@ protected:
     void initSubView() override;
     void drawContent(QPainter *painter) override;
 
+    // The handle drag of every view with handles: a drag begins at a scene position, and
+    // each step resizes the frame by the pointer's movement since the last one, measured
+    // in the view's present coordinates so that a handle whose side moves the view's
+    // origin follows the pointer as closely as the others. A step returns the frame it
+    // started from.
+    static void beginHandleDrag(const QPointF &scenePos);
+    QRectF stepHandleDrag(EdgeDragGeometry::Handle handle, const QPointF &scenePos, double minimum, bool keepAspect);
+
 private:
     void reportScaling();
 

@@ -15,8 +15,7 @@
 
 namespace {
 
-// One handle drag and one picture turn run at a time, so all holders share these.
-QPointF s_lastHandleScenePos;
+// One picture turn runs at a time, so all holders share it.
 double s_rotationAtBegin = 0.0;
 
 constexpr double kSelectedBorderWidth = 2.0;
@@ -252,19 +251,14 @@ void VoViewCropImage::handlePanGestureImageViewEdge(ViewItem *view, GestureState
     if (index < 0)
         return;
     if (state == GestureState::Began) {
-        s_lastHandleScenePos = scenePos;
+        beginHandleDrag(scenePos);
         if (m_delegateVoViewCropImage != nullptr)
             m_delegateVoViewCropImage->VoViewCropImageDelegateDragEdgeToScaleBegin(view);
         return;
     }
-    // Measured in the holder's present coordinates, so every handle follows the pointer.
-    const QPointF delta = convertPointFromScene(scenePos) - convertPointFromScene(s_lastHandleScenePos);
-    const QRectF old = frame();
-    const QRectF resized = EdgeDragGeometry::resizedFrame(EdgeDragGeometry::Handle(index), old, delta,
-                                                          2 * m_widthEdge, !m_bUnlockWidthHeightWhenDragEdge);
-    setFrame(resized);
-    reportHandleStep(index, state, old, resized);
-    s_lastHandleScenePos = scenePos;
+    const QRectF old = stepHandleDrag(EdgeDragGeometry::Handle(index), scenePos, 2 * m_widthEdge,
+                                      !m_bUnlockWidthHeightWhenDragEdge);
+    reportHandleStep(index, state, old, frame());
 }
 
 void VoViewCropImage::tavViewDragEdgeToScaleMouseEntered(TavViewDragEdgeToScale *view)

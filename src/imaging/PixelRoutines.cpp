@@ -4,8 +4,6 @@
 #include "imaging/PixelWorkBuffers.h"
 #include "platform/Log.h"
 
-#include <QMutexLocker>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -102,7 +100,7 @@ void writeBack(const Pixels &pixels, const double *values, float ratio, double a
 }
 
 float replaceColor(const Pixels &pixels, const double filter[3], const double destination[3],
-                   double intensity, double scope, PixelWorkBuffers &buffers)
+                   double intensity, double scope, const PixelWorkBuffers::Lease &buffers)
 {
     storeFilterContent(pixels, filter, buffers.pixelWorkBytes());
     const Steepness steepness(scope);
@@ -120,7 +118,7 @@ float replaceColor(const Pixels &pixels, const double filter[3], const double de
     return largest;
 }
 
-float tint(const Pixels &pixels, const double filter[3], double intensity, PixelWorkBuffers &buffers)
+float tint(const Pixels &pixels, const double filter[3], double intensity, const PixelWorkBuffers::Lease &buffers)
 {
     double sum = 0.0;
     for (qint64 p = 0; p < pixels.count; ++p) {
@@ -170,10 +168,8 @@ void runChain(quint8 *pixels, int width, int height, int bytesPerPixel, double a
     if (!chainAccepts(pixels, width, height, bytesPerPixel))
         return;
     if (bytesPerPixel == 4) {
-        PixelWorkBuffers &buffers = PixelWorkBuffers::shared();
-        QMutexLocker lock(&buffers.mutex());
-        const qint64 entries = qint64(width) * height * bytesPerPixel;
-        if (!buffers.allocatePixelWorkBuffers(entries))
+        const PixelWorkBuffers::Lease buffers = PixelWorkBuffers::shared().lease(qint64(width) * height * bytesPerPixel);
+        if (!buffers.isValid())
             return;
         const Pixels all{pixels, qint64(width) * height, bytesPerPixel};
         const float ratio = rescaleRatio(colourStep(all, buffers));
@@ -210,7 +206,7 @@ void PixelRoutines::swapRGBForPixels(quint8 *pixels, int width, int height, int 
     rgbOf(filter, f);
     const double a = finiteOrZero(percentIntensity);
     runChain(pixels, width, height, bytesPerPixel, alphaImage, brightness,
-             [&](const Pixels &all, PixelWorkBuffers &buffers) { return tint(all, f, a, buffers); });
+             [&](const Pixels &all, const PixelWorkBuffers::Lease &buffers) { return tint(all, f, a, buffers); });
 }
 
 void PixelRoutines::replaceColorInPixels(quint8 *pixels, int width, int height, int bytesPerPixel,
@@ -225,7 +221,7 @@ void PixelRoutines::replaceColorInPixels(quint8 *pixels, int width, int height, 
     const double a = finiteOrZero(percentIntensity);
     const double s = finiteOrZero(percentReplaceScope);
     runChain(pixels, width, height, bytesPerPixel, alphaImage, brightness,
-             [&](const Pixels &all, PixelWorkBuffers &buffers) {
+             [&](const Pixels &all, const PixelWorkBuffers::Lease &buffers) {
                  return replaceColor(all, f, d, a, s, buffers);
              });
 }

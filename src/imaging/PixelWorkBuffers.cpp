@@ -4,6 +4,18 @@
 
 #include <new>
 
+PixelWorkBuffers::Lease::Lease(PixelWorkBuffers &buffers, qint64 entryCount)
+    : m_buffers(buffers)
+    , m_lock(&buffers.m_mutex)
+    , m_valid(buffers.allocatePixelWorkBuffers(entryCount))
+{
+}
+
+PixelWorkBuffers::Lease::~Lease()
+{
+    m_buffers.releaseBeyondKept();
+}
+
 PixelWorkBuffers &PixelWorkBuffers::shared()
 {
     static PixelWorkBuffers buffers;
@@ -18,6 +30,17 @@ bool PixelWorkBuffers::accepts(qint64 width, qint64 height, qint64 bytesPerPixel
     return width <= maxEntryCount / height / bytesPerPixel;
 }
 
+PixelWorkBuffers::Lease PixelWorkBuffers::lease(qint64 entryCount)
+{
+    return Lease(*this, entryCount);
+}
+
+qint64 PixelWorkBuffers::capacity() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_capacity;
+}
+
 bool PixelWorkBuffers::allocatePixelWorkBuffers(qint64 entryCount)
 {
     if (entryCount < 0 || entryCount > maxEntryCount) {
@@ -26,6 +49,10 @@ bool PixelWorkBuffers::allocatePixelWorkBuffers(qint64 entryCount)
     }
     if (entryCount <= m_capacity)
         return true;
+    // The old memory goes first, so growing never holds both.
+    m_pixelWorkDoubles.reset();
+    m_pixelWorkBytes.reset();
+    m_capacity = 0;
     std::unique_ptr<double[]> doubles(new (std::nothrow) double[size_t(entryCount)]);
     std::unique_ptr<quint8[]> bytes(new (std::nothrow) quint8[size_t(entryCount)]);
     if (!doubles || !bytes) {
@@ -36,4 +63,13 @@ bool PixelWorkBuffers::allocatePixelWorkBuffers(qint64 entryCount)
     m_pixelWorkBytes = std::move(bytes);
     m_capacity = entryCount;
     return true;
+}
+
+void PixelWorkBuffers::releaseBeyondKept()
+{
+    if (m_capacity <= keptEntryCount)
+        return;
+    m_pixelWorkDoubles.reset();
+    m_pixelWorkBytes.reset();
+    m_capacity = 0;
 }

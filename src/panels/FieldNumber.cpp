@@ -120,3 +120,14 @@ QString FieldNumber::text(double value, int decimals)
         return QString();
     return QString::fromLatin1(buffer.data(), end - buffer.data());
 }
+
+QString FieldNumber::shortestText(float value)
+{
+    // The largest float has 39 digits; the smallest denormal needs 45 decimals and a "0.".
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed);
+    if (error != std::errc())
+        return QString();
+    return QString::fromLatin1(buffer.data(), end - buffer.data());
+}

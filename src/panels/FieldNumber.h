@@ -28,4 +28,8 @@ public:
     // The digits of the C format "%.Nf" for N decimals (0...17): ties round to even as
     // printf does, "-0" keeps its sign.
     static QString text(double value, int decimals);
+    // The fewest digits, without an exponent, that read back as the same float: 2000 gives
+    // "2000", 0.1f gives "0.1", 1e9f gives "1000000000". Fields that hold single-precision
+    // numbers show them this way, so what is shown is what is read.
+    static QString shortestText(float value);
 };

@@ -1,13 +1,15 @@
 #include "platform/CameraRawDecoder.h"
 
 #include "platform/ImageFileReader.h"
-#include "platform/Log.h"
+#include "platform/ImageOrientation.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QTransform>
+#include <QImageReader>
 
 #include <libraw/libraw.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -18,17 +20,21 @@ struct ProcessedImageDeleter
 };
 using ProcessedImage = std::unique_ptr<libraw_processed_image_t, ProcessedImageDeleter>;
 
-// LibRaw's flip code: 3 half a turn, 5 a quarter turn anticlockwise, 6 clockwise.
-QImage oriented(const QImage &image, int flip)
+QString sizeText(const QSize &size)
 {
-    int degrees = 0;
-    switch (flip) {
-    case 3: degrees = 180; break;
-    case 5: degrees = 270; break;
-    case 6: degrees = 90; break;
-    default: return image;
-    }
-    return image.transformed(QTransform().rotate(degrees));
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// The developed picture's size: LibRaw stretches the shorter way by the pixel aspect.
+QSize developedSize(const libraw_image_sizes_t &sizes)
+{
+    double width = sizes.width;
+    double height = sizes.height;
+    if (sizes.pixel_aspect > 1)
+        width *= sizes.pixel_aspect;
+    else if (sizes.pixel_aspect > 0 && sizes.pixel_aspect < 1)
+        height /= sizes.pixel_aspect;
+    return QSize(int(std::min(std::round(width), double(INT_MAX))), int(std::min(std::round(height), double(INT_MAX))));
 }
 
 QImage fromBitmap(const libraw_processed_image_t &bitmap)
@@ -42,11 +48,30 @@ QImage fromBitmap(const libraw_processed_image_t &bitmap)
     return QImage(bitmap.data, bitmap.width, bitmap.height, bytesPerLine, format).copy();
 }
 
-QImage fromProcessed(const libraw_processed_image_t &processed)
+// A JPEG preview claims a size of its own, which is checked before anything is decoded;
+// it is decoded straight at the size asked for.
+QImage jpegPreview(const libraw_thumbnail_t &thumb, int maxPixelSize)
 {
-    if (processed.type == LIBRAW_IMAGE_JPEG)
-        return QImage::fromData(processed.data, int(processed.data_size), "JPEG");
-    return fromBitmap(processed);
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(thumb.thumb, int(thumb.tlength)));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!ImageFileReader::isWithinLimits(size))
+        return {};
+    reader.setScaledSize(ImageFileReader::fittedSize(size, maxPixelSize));
+    return reader.read();
+}
+
+QImage bitmapPreview(LibRaw &raw)
+{
+    const libraw_thumbnail_t &thumb = raw.imgdata.thumbnail;
+    if (!ImageFileReader::isWithinLimits(QSize(thumb.twidth, thumb.theight)))
+        return {};
+    int result = LIBRAW_SUCCESS;
+    const ProcessedImage processed(raw.dcraw_make_mem_thumb(&result));
+    return processed && result == LIBRAW_SUCCESS ? fromBitmap(*processed) : QImage();
 }
 
 QImage embeddedPreview(LibRaw &raw, int maxPixelSize)
@@ -54,21 +79,21 @@ QImage embeddedPreview(LibRaw &raw, int maxPixelSize)
     if (raw.unpack_thumb() != LIBRAW_SUCCESS)
         return {};
     const libraw_thumbnail_t &thumb = raw.imgdata.thumbnail;
-    const int thumbSide = qMax<int>(thumb.twidth, thumb.theight);
-    const int sensorSide = qMax<int>(raw.imgdata.sizes.width, raw.imgdata.sizes.height);
-    if (thumbSide < qMin(maxPixelSize, sensorSide))
+    const int wanted = qMin<int>(maxPixelSize, qMax<int>(raw.imgdata.sizes.width, raw.imgdata.sizes.height));
+    if (qMax<int>(thumb.twidth, thumb.theight) < wanted)
         return {};
-    int result = LIBRAW_SUCCESS;
-    const ProcessedImage processed(raw.dcraw_make_mem_thumb(&result));
-    if (!processed || result != LIBRAW_SUCCESS)
+    QImage preview;
+    if (thumb.tformat == LIBRAW_THUMBNAIL_JPEG && thumb.thumb && thumb.tlength > 0 && thumb.tlength <= INT_MAX)
+        preview = jpegPreview(thumb, maxPixelSize);
+    else if (thumb.tformat == LIBRAW_THUMBNAIL_BITMAP)
+        preview = bitmapPreview(raw);
+    if (preview.isNull() || qMax(preview.width(), preview.height()) < qMin(wanted, maxPixelSize))
         return {};
-    const QImage preview = fromProcessed(*processed);
-    if (preview.isNull() || qMax(preview.width(), preview.height()) < qMin(maxPixelSize, sensorSide))
-        return {};
-    return ImageFileReader::fitted(oriented(preview, raw.imgdata.sizes.flip), maxPixelSize);
+    const int orientation = ImageOrientation::ofLibRawFlip(raw.imgdata.sizes.flip);
+    return ImageFileReader::fitted(ImageOrientation::applied(preview, orientation), maxPixelSize);
 }
 
-QImage developed(LibRaw &raw, const QString &path, int maxPixelSize)
+QImage developed(LibRaw &raw, int maxPixelSize, QString *error)
 {
     libraw_output_params_t &params = raw.imgdata.params;
     params.output_bps = 8;
@@ -79,22 +104,34 @@ QImage developed(LibRaw &raw, const QString &path, int maxPixelSize)
     if (result == LIBRAW_SUCCESS)
         result = raw.dcraw_process();
     if (result != LIBRAW_SUCCESS) {
-        qCWarning(lcOrvalen) << "Cannot develop RAW image:" << path << LibRaw::strerror(result);
+        *error = QStringLiteral("the RAW data cannot be developed: %1").arg(QString::fromLocal8Bit(LibRaw::strerror(result)));
+        return {};
+    }
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    int bits = 0;
+    raw.get_mem_image_format(&width, &height, &colours, &bits);
+    if (!ImageFileReader::isWithinLimits(QSize(width, height))) {
+        *error = QStringLiteral("the developed picture's size %1 is beyond the limits").arg(sizeText(QSize(width, height)));
         return {};
     }
     const ProcessedImage processed(raw.dcraw_make_mem_image(&result));
     if (!processed || result != LIBRAW_SUCCESS) {
-        qCWarning(lcOrvalen) << "Cannot develop RAW image:" << path << LibRaw::strerror(result);
+        *error = QStringLiteral("the RAW data cannot be developed: %1").arg(QString::fromLocal8Bit(LibRaw::strerror(result)));
         return {};
     }
     return ImageFileReader::fitted(fromBitmap(*processed), maxPixelSize);
 }
 
-QImage readOpened(LibRaw &raw, const QString &path, int maxPixelSize)
+QImage readOpened(LibRaw &raw, int maxPixelSize, QString *error)
 {
-    const QSize size(raw.imgdata.sizes.width, raw.imgdata.sizes.height);
-    if (!ImageFileReader::isWithinLimits(size)) {
-        qCWarning(lcOrvalen) << "RAW image size out of range:" << path << size;
+    const libraw_image_sizes_t &sizes = raw.imgdata.sizes;
+    const QSize sensor(sizes.width, sizes.height);
+    const QSize stretched = developedSize(sizes);
+    if (!ImageFileReader::isWithinLimits(sensor) || !ImageFileReader::isWithinLimits(stretched)) {
+        *error = QStringLiteral("the RAW picture's size %1 (%2 developed) is beyond the limits")
+                     .arg(sizeText(sensor), sizeText(stretched));
         return {};
     }
     if (maxPixelSize > 0) {
@@ -102,35 +139,43 @@ QImage readOpened(LibRaw &raw, const QString &path, int maxPixelSize)
         if (!preview.isNull())
             return preview;
     }
-    return developed(raw, path, maxPixelSize);
+    return developed(raw, maxPixelSize, error);
 }
 
 } // namespace
 
-QImage CameraRawDecoder::read(const QString &path, int maxPixelSize)
+QImage CameraRawDecoder::read(const QString &path, int maxPixelSize, QString *error)
 {
     try {
         const auto raw = std::make_unique<LibRaw>();
         const int result = raw->open_file(QFile::encodeName(path).constData());
         if (result != LIBRAW_SUCCESS) {
-            qCWarning(lcOrvalen) << "Not a readable RAW image:" << path << LibRaw::strerror(result);
+            *error = QStringLiteral("not a readable RAW file: %1").arg(QString::fromLocal8Bit(LibRaw::strerror(result)));
             return {};
         }
-        return readOpened(*raw, path, maxPixelSize);
-    } catch (const std::exception &error) {
-        qCWarning(lcOrvalen) << "RAW decoding failed:" << path << error.what();
+        return readOpened(*raw, maxPixelSize, error);
+    } catch (const std::exception &failure) {
+        *error = QStringLiteral("RAW decoding failed: %1").arg(QString::fromLocal8Bit(failure.what()));
         return {};
     }
 }
 
-QSize CameraRawDecoder::pixelSize(const QString &path)
+PixelLayout CameraRawDecoder::layout(const QString &path)
 {
+    PixelLayout layout;
     try {
         const auto raw = std::make_unique<LibRaw>();
         if (raw->open_file(QFile::encodeName(path).constData()) != LIBRAW_SUCCESS)
-            return {};
-        return QSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height);
+            return layout;
+        layout.size = QSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height);
+        layout.colorModel = QStringLiteral("RGB");
+        layout.hasAlpha = false;
+        // The sensor's bits, from the largest value it records.
+        const unsigned maximum = raw->imgdata.color.maximum;
+        if (maximum > 0)
+            layout.depth = int(std::floor(std::log2(double(maximum)))) + 1;
+        return layout;
     } catch (const std::exception &) {
-        return {};
+        return layout;
     }
 }

@@ -16,7 +16,9 @@ const QString ExifPropertyGroups::iptcGroup = QStringLiteral("{IPTC}");
 
 namespace {
 
-constexpr long maxUndefinedBytes = 64;
+// Longer values are left out: a tag can hold millions of values, and as a list of
+// variants they would take gigabytes. Picture descriptions never come near it.
+constexpr long maxListValues = 64;
 
 // Tags that describe how the pixels are stored (or point to other directories); they
 // belong to the file they were read from, not to the picture.
@@ -111,7 +113,6 @@ QVariant toVariant(const Exiv2::Value &value)
     case Exiv2::comment:
         return text(static_cast<const Exiv2::CommentValue &>(value).comment());
     case Exiv2::undefined:
-        return value.count() <= maxUndefinedBytes ? numbers(value) : QVariant();
     case Exiv2::unsignedByte:
     case Exiv2::signedByte:
     case Exiv2::unsignedShort:
@@ -122,7 +123,7 @@ QVariant toVariant(const Exiv2::Value &value)
     case Exiv2::signedRational:
     case Exiv2::tiffFloat:
     case Exiv2::tiffDouble:
-        return value.count() > 0 ? numbers(value) : QVariant();
+        return value.count() > 0 && value.count() <= maxListValues ? numbers(value) : QVariant();
     default:
         return {};
     }

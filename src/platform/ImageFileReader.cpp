@@ -2,10 +2,15 @@
 
 #include "platform/CameraRawDecoder.h"
 #include "platform/GhostscriptRenderer.h"
+#include "platform/IcnsReader.h"
+#include "platform/ImageContent.h"
+#include "platform/ImageOrientation.h"
 #include "platform/ImageTypes.h"
+#include "platform/Jpeg2000Codec.h"
 #include "platform/JpegStructure.h"
 #include "platform/Log.h"
 #include "platform/MagickCodec.h"
+#include "platform/PixelLayout.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -25,66 +30,106 @@ void raiseAllocationLimit()
     });
 }
 
-QImage readWithQt(const QString &path, const QByteArray &format, int maxPixelSize)
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// Qt applies the orientation of JPEG and TIFF files itself, not the one a PNG keeps in
+// its eXIf chunk.
+QImage upright(const QImage &image, const QImageReader &reader, const QString &path, const QByteArray &format)
+{
+    if (format != "png" || reader.transformation() != QImageIOHandler::TransformationNone)
+        return image;
+    return ImageOrientation::applied(image, ImageOrientation::ofFile(path));
+}
+
+QImage readWithQt(const QString &path, const QByteArray &format, int maxPixelSize, QString *error)
 {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     if (!reader.canRead()) {
-        qCWarning(lcOrvalen) << "Not a readable" << format << "image:" << path << reader.errorString();
+        *error = QStringLiteral("not a readable %1 image: %2").arg(QString::fromLatin1(format), reader.errorString());
         return {};
     }
-    const QSize size = reader.size();
+    const QSize size = PixelLayout::fromQtReader(reader, path, format).size;
     if (size.isValid() && !ImageFileReader::isWithinLimits(size)) {
-        qCWarning(lcOrvalen) << "Image too large to read:" << path << size;
+        *error = QStringLiteral("the picture's size %1 is beyond the limits").arg(sizeText(size));
         return {};
     }
+    // The decoder fills a cut-off JPEG with grey and calls it success.
     if (format == "jpeg" && !JpegStructure::isComplete(path)) {
-        qCWarning(lcOrvalen) << "Truncated JPEG:" << path;
+        *error = QStringLiteral("the JPEG data is cut short");
         return {};
     }
     if (maxPixelSize > 0 && size.isValid())
         reader.setScaledSize(ImageFileReader::fittedSize(size, maxPixelSize));
     const QImage image = reader.read();
-    if (image.isNull())
-        qCWarning(lcOrvalen) << "Cannot read image:" << path << reader.errorString();
-    return ImageFileReader::fitted(image, maxPixelSize);
+    if (image.isNull()) {
+        *error = QStringLiteral("the %1 data cannot be decoded: %2").arg(QString::fromLatin1(format), reader.errorString());
+        return {};
+    }
+    return ImageFileReader::fitted(upright(image, reader, path, format), maxPixelSize);
 }
 
-QImage readByDecoder(const QString &path, const QString &extension, int maxPixelSize)
+QImage readAs(const QString &path, const QString &format, int maxPixelSize, QString *error)
 {
-    switch (ImageTypes::decoderForExtension(extension)) {
+    switch (ImageTypes::decoderForExtension(format)) {
     case ImageTypes::Decoder::QtReader:
-        return readWithQt(path, ImageTypes::qtFormatForExtension(extension), maxPixelSize);
+        return readWithQt(path, ImageTypes::qtFormatForExtension(format), maxPixelSize, error);
+    case ImageTypes::Decoder::Icns:
+        return IcnsReader::read(path, maxPixelSize, error);
     case ImageTypes::Decoder::CameraRaw:
-        return CameraRawDecoder::read(path, maxPixelSize);
+        return CameraRawDecoder::read(path, maxPixelSize, error);
     case ImageTypes::Decoder::Magick:
-        return MagickCodec::read(path, ImageTypes::magickFormatForExtension(extension), maxPixelSize);
+        return MagickCodec::read(path, ImageTypes::magickFormatForExtension(format), maxPixelSize, error);
+    case ImageTypes::Decoder::Jpeg2000:
+        return Jpeg2000Codec::read(path, maxPixelSize, error);
     case ImageTypes::Decoder::Ghostscript:
-        return GhostscriptRenderer::render(path, maxPixelSize);
+        return GhostscriptRenderer::render(path, maxPixelSize, error);
     case ImageTypes::Decoder::None:
         break;
     }
-    qCWarning(lcOrvalen) << "No decoder for this type of file:" << path;
+    *error = QStringLiteral("no decoder reads files of this kind");
     return {};
+}
+
+QImage readFile(const QString &path, int maxPixelSize, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        *error = QStringLiteral("the file is missing or unreadable");
+        return {};
+    }
+    if (info.size() == 0) {
+        *error = QStringLiteral("the file is empty");
+        return {};
+    }
+    raiseAllocationLimit();
+    const QString absolute = info.absoluteFilePath();
+    QImage image = readAs(absolute, ImageContent::readingFormat(absolute), maxPixelSize, error);
+    if (!image.isNull() && !ImageFileReader::isWithinLimits(image.size())) {
+        *error = QStringLiteral("the decoded picture's size %1 is beyond the limits").arg(sizeText(image.size()));
+        return {};
+    }
+    image.setDevicePixelRatio(1.0);
+    return image;
 }
 
 } // namespace
 
-QImage ImageFileReader::read(const QString &path, int maxPixelSize)
+QImage ImageFileReader::read(const QString &path, int maxPixelSize, QString *error)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) {
-        qCWarning(lcOrvalen) << "Image file missing or unreadable:" << path;
-        return {};
+    QString reason;
+    const QImage image = readFile(path, maxPixelSize, &reason);
+    if (image.isNull()) {
+        if (reason.isEmpty())
+            reason = QStringLiteral("the picture cannot be decoded");
+        qCWarning(lcOrvalen).noquote() << "Cannot read image" << path << "-" << reason;
+        if (error)
+            *error = reason;
     }
-    if (info.size() == 0) {
-        qCWarning(lcOrvalen) << "Empty image file:" << path;
-        return {};
-    }
-    raiseAllocationLimit();
-    QImage image = readByDecoder(info.absoluteFilePath(), info.suffix(), maxPixelSize);
-    image.setDevicePixelRatio(1.0);
     return image;
 }
 

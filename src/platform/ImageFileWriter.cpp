@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ImageMetadata.h"
+#include "platform/Jpeg2000Codec.h"
 #include "platform/Log.h"
 #include "platform/MagickCodec.h"
 
@@ -14,28 +15,30 @@ namespace {
 
 constexpr double centimetresPerInch = 2.54;
 
+enum class Encoder { None, Qt, Magick, Jpeg2000 };
+
 struct OutputFormat
 {
-    QByteArray qtFormat;
-    QByteArray magickCoder;
+    Encoder encoder;
+    QByteArray name;
     bool holdsMetadata;
 };
 
 OutputFormat outputFormat(const QString &typeIdentifier)
 {
     if (typeIdentifier == QLatin1String("public.png"))
-        return {"png", {}, true};
+        return {Encoder::Qt, "png", true};
     if (typeIdentifier == QLatin1String("public.jpeg"))
-        return {"jpeg", {}, true};
+        return {Encoder::Qt, "jpeg", true};
     if (typeIdentifier == QLatin1String("public.tiff"))
-        return {"tiff", {}, true};
+        return {Encoder::Qt, "tiff", true};
     if (typeIdentifier == QLatin1String("com.microsoft.bmp"))
-        return {"bmp", {}, false};
+        return {Encoder::Qt, "bmp", false};
     if (typeIdentifier == QLatin1String("com.compuserve.gif"))
-        return {{}, "GIF", false};
+        return {Encoder::Magick, "GIF", false};
     if (typeIdentifier == QLatin1String("public.jpeg-2000"))
-        return {{}, "JP2", true};
-    return {};
+        return {Encoder::Jpeg2000, "JP2", true};
+    return {Encoder::None, {}, false};
 }
 
 double quality(const QVariantMap &properties)
@@ -72,11 +75,20 @@ QByteArray encodeWithQt(const QImage &image, const QByteArray &format, double qu
     return bytes;
 }
 
-QByteArray encodePixels(const QImage &image, const OutputFormat &format, double quality, QString *error)
+QByteArray encodePixels(const QImage &image, const OutputFormat &format, const QVariantMap &properties,
+                        QString *error)
 {
-    if (!format.qtFormat.isEmpty())
-        return encodeWithQt(image, format.qtFormat, quality, error);
-    return MagickCodec::encode(image, format.magickCoder, quality, error);
+    switch (format.encoder) {
+    case Encoder::Qt:
+        return encodeWithQt(image, format.name, quality(properties), error);
+    case Encoder::Magick:
+        return MagickCodec::encode(image, format.name, quality(properties), error);
+    case Encoder::Jpeg2000:
+        return Jpeg2000Codec::encode(image, quality(properties), ImageMetadata::resolution(properties), error);
+    case Encoder::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -94,7 +106,7 @@ QByteArray ImageFileWriter::encode(const QImage &image, const QString &typeIdent
                                    const QVariantMap &properties, QString *error)
 {
     const OutputFormat format = outputFormat(typeIdentifier);
-    if (format.qtFormat.isEmpty() && format.magickCoder.isEmpty()) {
+    if (format.encoder == Encoder::None) {
         *error = QStringLiteral("Cannot write images of type %1").arg(typeIdentifier);
         return {};
     }
@@ -102,7 +114,7 @@ QByteArray ImageFileWriter::encode(const QImage &image, const QString &typeIdent
         *error = QStringLiteral("No image to write");
         return {};
     }
-    QByteArray bytes = encodePixels(withResolution(image, properties), format, quality(properties), error);
+    QByteArray bytes = encodePixels(withResolution(image, properties), format, properties, error);
     if (bytes.isEmpty()) {
         if (error->isEmpty())
             *error = QStringLiteral("The image could not be encoded");

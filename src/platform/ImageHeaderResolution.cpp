@@ -1,5 +1,7 @@
 #include "platform/ImageHeaderResolution.h"
 
+#include "platform/Jp2Boxes.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <cmath>
@@ -7,6 +9,7 @@
 namespace {
 
 constexpr qint64 headerBytes = 65536;
+constexpr qint64 psdResourceBytes = 16 * 1024 * 1024;
 constexpr double metresPerInch = 0.0254;
 
 QSizeF jfifDensity(const QByteArray &h)
@@ -45,6 +48,50 @@ QSizeF pngPhysicalSize(const QByteArray &h)
     return {};
 }
 
+// A 16.16 fixed-point resolution to a hundredth: writers round it up by a step or two,
+// and ImageMagick writes an unset resolution as the smallest step.
+double psdFixed(const char *field)
+{
+    return std::round(qFromBigEndian<quint32>(field) / 65536.0 * 100.0) / 100.0;
+}
+
+// The image resources follow the header and the colour mode data; resource 0x03ED
+// holds the resolution as 16.16 fixed-point numbers, each with its unit (1 per inch,
+// 2 per centimetre).
+QSizeF psdResolution(QFile *file)
+{
+    constexpr qsizetype headerSize = 26;
+    if (!file->seek(headerSize))
+        return {};
+    const QByteArray modeLength = file->read(4);
+    if (modeLength.size() < 4 || !file->seek(headerSize + 4 + qint64(qFromBigEndian<quint32>(modeLength.constData()))))
+        return {};
+    const QByteArray sectionLength = file->read(4);
+    if (sectionLength.size() < 4)
+        return {};
+    const QByteArray section = file->read(qMin<qint64>(qFromBigEndian<quint32>(sectionLength.constData()), psdResourceBytes));
+    qsizetype pos = 0;
+    while (pos + 12 <= section.size() && section.mid(pos, 4) == "8BIM") {
+        const quint16 id = qFromBigEndian<quint16>(section.constData() + pos + 4);
+        const qsizetype nameBytes = (1 + quint8(section[pos + 6]) + 1) & ~qsizetype(1);
+        const qsizetype sizeAt = pos + 6 + nameBytes;
+        if (sizeAt + 4 > section.size())
+            return {};
+        const quint32 size = qFromBigEndian<quint32>(section.constData() + sizeAt);
+        const qsizetype data = sizeAt + 4;
+        if (id == 0x03ED && size >= 16 && data + 16 <= section.size()) {
+            const char *info = section.constData() + data;
+            const double x = psdFixed(info) * (qFromBigEndian<quint16>(info + 4) == 2 ? 2.54 : 1.0);
+            const double y = psdFixed(info + 8) * (qFromBigEndian<quint16>(info + 12) == 2 ? 2.54 : 1.0);
+            if (x < 1 || y < 1)
+                return {};
+            return {x, y};
+        }
+        pos = data + ((qsizetype(size) + 1) & ~qsizetype(1));
+    }
+    return {};
+}
+
 QSizeF bmpResolution(const QByteArray &h)
 {
     if (h.size() < 46)
@@ -63,18 +110,16 @@ QSizeF ImageHeaderResolution::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return fromHeader(file.read(headerBytes));
-}
-
-QSizeF ImageHeaderResolution::fromHeader(const QByteArray &header)
-{
+    const QByteArray header = file.read(headerBytes);
     if (header.startsWith("\xFF\xD8\xFF"))
         return jfifDensity(header);
     if (header.startsWith("\x89PNG\r\n\x1a\n"))
         return pngPhysicalSize(header);
     if (header.startsWith("BM"))
         return bmpResolution(header);
-    return {};
+    if (header.startsWith("8BPS"))
+        return psdResolution(&file);
+    return Jp2Boxes::resolution(header);
 }
 
 double ImageHeaderResolution::dotsPerInch(double dotsPerMetre)

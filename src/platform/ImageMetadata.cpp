@@ -2,82 +2,54 @@
 
 #include "platform/CameraRawDecoder.h"
 #include "platform/ExifPropertyGroups.h"
+#include "platform/Exiv2Setup.h"
+#include "platform/GhostscriptRenderer.h"
+#include "platform/IcnsReader.h"
+#include "platform/ImageContent.h"
 #include "platform/ImageHeaderResolution.h"
 #include "platform/ImageTypes.h"
+#include "platform/Jpeg2000Codec.h"
 #include "platform/Log.h"
 #include "platform/MagickCodec.h"
+#include "platform/PixelLayout.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPixelFormat>
 
 #include <exiv2/exiv2.hpp>
-
-#include <mutex>
 
 namespace {
 
 constexpr double defaultDpi = 72.0;
+constexpr int resolutionUnitNone = 1;
 constexpr int resolutionUnitCentimetre = 3;
 
-void logFromExiv2(int level, const char *message)
+PixelLayout qtLayout(const QString &path, const QByteArray &format)
 {
-    const QString text = QString::fromLocal8Bit(message).trimmed();
-    if (level >= Exiv2::LogMsg::warn)
-        qCWarning(lcOrvalen) << "Exiv2:" << text;
-    else
-        qCDebug(lcOrvalen) << "Exiv2:" << text;
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead())
+        return {};
+    return PixelLayout::fromQtReader(reader, path, format);
 }
 
-void setUpExiv2()
+PixelLayout readPixelLayout(const QString &path)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
-        Exiv2::LogMsg::setHandler(logFromExiv2);
-        Exiv2::XmpParser::initialize();
-    });
-}
-
-void addPixelFormat(QImage::Format format, QVariantMap *properties)
-{
-    const QPixelFormat pixel = QImage::toPixelFormat(format);
-    const bool mono = format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
-    const bool gray = mono || pixel.colorModel() == QPixelFormat::Grayscale;
-    int depth = 8;
-    if (mono)
-        depth = 1;
-    else if (pixel.colorModel() == QPixelFormat::Grayscale)
-        depth = pixel.bitsPerPixel();
-    else if (pixel.colorModel() == QPixelFormat::RGB)
-        depth = pixel.redSize();
-    properties->insert(QStringLiteral("ColorModel"), gray ? QStringLiteral("Gray") : QStringLiteral("RGB"));
-    properties->insert(QStringLiteral("Depth"), qint64(depth));
-    properties->insert(QStringLiteral("HasAlpha"), QImage(1, 1, format).hasAlphaChannel());
-}
-
-QSize readPixelLayout(const QString &path, QVariantMap *properties)
-{
-    const QString extension = QFileInfo(path).suffix();
-    switch (ImageTypes::decoderForExtension(extension)) {
-    case ImageTypes::Decoder::QtReader: {
-        QImageReader reader(path, ImageTypes::qtFormatForExtension(extension));
-        reader.setAutoDetectImageFormat(false);
-        if (!reader.canRead())
-            return {};
-        const QSize size = reader.size();
-        // Some handlers report an unset format for a damaged header.
-        const QImage::Format format = reader.imageFormat();
-        if (size.isValid() && format > QImage::Format_Invalid && format < QImage::NImageFormats)
-            addPixelFormat(format, properties);
-        return size;
-    }
+    const QString format = ImageContent::readingFormat(path);
+    switch (ImageTypes::decoderForExtension(format)) {
+    case ImageTypes::Decoder::QtReader:
+        return qtLayout(path, ImageTypes::qtFormatForExtension(format));
+    case ImageTypes::Decoder::Icns:
+        return IcnsReader::layout(path);
     case ImageTypes::Decoder::CameraRaw:
-        return CameraRawDecoder::pixelSize(path);
+        return CameraRawDecoder::layout(path);
     case ImageTypes::Decoder::Magick:
-        return MagickCodec::pixelSize(path, ImageTypes::magickFormatForExtension(extension));
+        return MagickCodec::layout(path, ImageTypes::magickFormatForExtension(format));
+    case ImageTypes::Decoder::Jpeg2000:
+        return Jpeg2000Codec::layout(path);
     case ImageTypes::Decoder::Ghostscript:
+        return GhostscriptRenderer::layout(path);
     case ImageTypes::Decoder::None:
         break;
     }
@@ -86,7 +58,7 @@ QSize readPixelLayout(const QString &path, QVariantMap *properties)
 
 QSize readExiv2(const QString &path, QVariantMap *properties)
 {
-    setUpExiv2();
+    Exiv2Setup::ensure();
     try {
         const auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
         image->readMetadata();
@@ -98,22 +70,22 @@ QSize readExiv2(const QString &path, QVariantMap *properties)
     }
 }
 
+// A resolution without a unit is an aspect ratio, not dots per inch; no unit given
+// means inches.
 QSizeF exifResolution(const QVariantMap &tiff)
 {
     const double x = tiff.value(QStringLiteral("XResolution")).toDouble();
     const double y = tiff.value(QStringLiteral("YResolution")).toDouble();
-    if (x <= 0 || y <= 0)
+    const int unit = tiff.value(QStringLiteral("ResolutionUnit")).toInt();
+    if (x <= 0 || y <= 0 || unit == resolutionUnitNone)
         return {};
-    const double scale = tiff.value(QStringLiteral("ResolutionUnit")).toInt() == resolutionUnitCentimetre
-        ? 2.54
-        : 1.0;
+    const double scale = unit == resolutionUnitCentimetre ? 2.54 : 1.0;
     return {x * scale, y * scale};
 }
 
-void addTopLevel(const QString &path, const QSize &pixelSize, QVariantMap *properties)
+void addTopLevel(const QString &path, const PixelLayout &layout, QVariantMap *properties)
 {
-    properties->insert(QStringLiteral("PixelWidth"), qint64(pixelSize.width()));
-    properties->insert(QStringLiteral("PixelHeight"), qint64(pixelSize.height()));
+    layout.addTo(properties);
     const QVariantMap tiff = properties->value(ExifPropertyGroups::tiffGroup).toMap();
     QSizeF dpi = exifResolution(tiff);
     if (dpi.isEmpty())
@@ -180,13 +152,13 @@ QVariantMap ImageMetadata::readProperties(const QString &path)
     if (path.isEmpty() || !info.isFile() || info.size() == 0)
         return {};
     QVariantMap properties;
-    QSize pixelSize = readPixelLayout(info.absoluteFilePath(), &properties);
+    PixelLayout layout = readPixelLayout(info.absoluteFilePath());
     const QSize exiv2Size = readExiv2(info.absoluteFilePath(), &properties);
-    if (pixelSize.isEmpty())
-        pixelSize = exiv2Size;
-    if (pixelSize.isEmpty())
+    if (!layout.isValid())
+        layout.size = exiv2Size;
+    if (!layout.isValid())
         return {};
-    addTopLevel(info.absoluteFilePath(), pixelSize, &properties);
+    addTopLevel(info.absoluteFilePath(), layout, &properties);
     return properties;
 }
 
@@ -202,7 +174,7 @@ QSizeF ImageMetadata::resolution(const QVariantMap &properties)
 bool ImageMetadata::embedProperties(QByteArray *encoded, const QSize &pixelSize,
                                     const QVariantMap &properties, QString *error)
 {
-    setUpExiv2();
+    Exiv2Setup::ensure();
     try {
         const auto image = Exiv2::ImageFactory::open(
             reinterpret_cast<const Exiv2::byte *>(encoded->constData()), long(encoded->size()));

@@ -6,9 +6,9 @@
 #include <QVariantMap>
 
 // The image properties dictionary of a file: top-level "PixelWidth", "PixelHeight",
-// "DPIWidth", "DPIHeight", "Orientation", "ColorModel", "HasAlpha" and "Depth", and
-// the groups "{TIFF}", "{Exif}", "{GPS}" and "{IPTC}" keyed by the standards' tag
-// names. Values are property-list types only, so a dictionary can always be stored.
+// "DPIWidth" and "DPIHeight" for every type, "Orientation" when the file names one,
+// "ColorModel", "HasAlpha" and "Depth" where the format tells, and the groups "{TIFF}",
+// "{Exif}", "{GPS}" and "{IPTC}" keyed by the standards' tag names. Values are property-list types only, so a dictionary can always be stored.
 // Exiv2 reads and writes the groups; a hostile file gives empty or partial
 // properties, never a crash.
 class ImageMetadata

@@ -12,21 +12,28 @@ const QHash<QString, QByteArray> &qtFormats()
         {QStringLiteral("PNG"), "png"},   {QStringLiteral("BMP"), "bmp"},
         {QStringLiteral("GIF"), "gif"},   {QStringLiteral("ICO"), "ico"},
         {QStringLiteral("PPM"), "ppm"},   {QStringLiteral("TIF"), "tiff"},
-        {QStringLiteral("TIFF"), "tiff"}, {QStringLiteral("ICNS"), "icns"},
+        {QStringLiteral("TIFF"), "tiff"},
+    };
+    return formats;
+}
+
+const QHash<QString, QByteArray> &magickFormats()
+{
+    static const QHash<QString, QByteArray> formats = {
+        {QStringLiteral("PSD"), "PSD"},
+        {QStringLiteral("PCT"), "PICT"},
     };
     return formats;
 }
 
 // JPF and JPX are JP2 files with the extended feature set, which OpenJPEG reads as far
 // as it can; JPM and MJ2 have their own box structure and no decoder on Debian 12.
-const QHash<QString, QByteArray> &magickFormats()
+const QStringList &jpeg2000Extensions()
 {
-    static const QHash<QString, QByteArray> formats = {
-        {QStringLiteral("PSD"), "PSD"}, {QStringLiteral("PCT"), "PICT"},
-        {QStringLiteral("JP2"), "JP2"}, {QStringLiteral("JPF"), "JP2"},
-        {QStringLiteral("JPX"), "JP2"}, {QStringLiteral("J2K"), "J2K"},
+    static const QStringList extensions = {
+        QStringLiteral("JP2"), QStringLiteral("JPF"), QStringLiteral("JPX"), QStringLiteral("J2K"),
     };
-    return formats;
+    return extensions;
 }
 
 const QStringList &cameraRawExtensions()
@@ -69,6 +76,10 @@ ImageTypes::Decoder ImageTypes::decoderForExtension(const QString &extension)
     const QString upper = extension.toUpper();
     if (qtFormats().contains(upper))
         return Decoder::QtReader;
+    if (upper == QLatin1String("ICNS"))
+        return Decoder::Icns;
+    if (jpeg2000Extensions().contains(upper))
+        return Decoder::Jpeg2000;
     if (magickFormats().contains(upper))
         return Decoder::Magick;
     if (cameraRawExtensions().contains(upper))

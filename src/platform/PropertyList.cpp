@@ -54,8 +54,14 @@ QVariant PropertyList::readFile(const QString &path, QString *error)
         report(error, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         return QVariant();
     }
+    // Read one byte past the limit, so a file that grows while it is read is caught too.
+    const QByteArray xml = file.read(maximumFileSize + 1);
+    if (xml.size() > maximumFileSize) {
+        report(error, QStringLiteral("Cannot read %1: it is larger than %2 bytes").arg(path).arg(maximumFileSize));
+        return QVariant();
+    }
     QString why;
-    const QVariant root = fromXml(file.readAll(), &why);
+    const QVariant root = fromXml(xml, &why);
     if (!root.isValid())
         report(error, QStringLiteral("%1: %2").arg(path, why));
     return root;

@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace {
 
@@ -44,14 +43,6 @@ QString shortestText(Real value)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-bool readsBackThroughDouble(const QString &text, float value)
-{
-    const QByteArray latin = text.toLatin1();
-    double parsed = 0.0;
-    const std::from_chars_result result = std::from_chars(latin.constData(), latin.constData() + latin.size(), parsed);
-    return result.ec == std::errc() && static_cast<float>(parsed) == value;
-}
-
 } // namespace
 
 PropertyListWriter::PropertyListWriter()
@@ -76,13 +67,15 @@ QByteArray PropertyListWriter::write(const QVariant &root)
 
 QString PropertyListWriter::floatText(float value)
 {
-    // Shortest float text is read as a double by most readers; for a handful of
-    // values the double lands just past a rounding midpoint, and only the longer
-    // text of the widened value narrows back to the same float.
-    const QString shortest = shortestText(value);
-    if (!std::isfinite(value) || readsBackThroughDouble(shortest, value))
-        return shortest;
-    return shortestText(static_cast<double>(value));
+    // Readers take a real as a double. Seventeen significant digits of the widened value
+    // read back as exactly that double, so a design read back equals the one written.
+    const double widened = value;
+    if (!std::isfinite(widened))
+        return shortestText(widened);
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, widened, std::chars_format::general, 17);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 QString PropertyListWriter::doubleText(double value)

@@ -15,9 +15,10 @@ public:
     QByteArray write(const QVariant &root);
     QString error() const { return m_error; }
 
-    // The shortest text that reads back as the same float, also when it is read as a
-    // double and narrowed afterwards.
+    // The float's double value with 17 significant digits: it reads back as that double,
+    // and narrowed as the same float.
     static QString floatText(float value);
+    // The shortest text that reads back as the same double.
     static QString doubleText(double value);
 
 private:

@@ -2,7 +2,16 @@
 
 #include <QTextCharFormat>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// Qt's whole size for a real one; far beyond any drawable size the rounding stops.
+int pixelSizeOf(double size)
+{
+    return std::max(1, int(std::lround(std::min(size, 1e9))));
+}
 
 constexpr int styleNone = WatermarkTextPropertyUnderlineStyleNone;
 constexpr int styleSingle = WatermarkTextPropertyUnderlineStyleSingle;
@@ -50,6 +59,36 @@ QTextCharFormat::UnderlineStyle qtStyleOfPattern(int pattern)
 }
 
 } // namespace
+
+double RichTextFormat::fontSize(const QTextCharFormat &format)
+{
+    const bool hasPixelSize = format.hasProperty(QTextFormat::FontPixelSize);
+    if (format.hasProperty(FontSize) && hasPixelSize) {
+        const double size = format.doubleProperty(FontSize);
+        if (std::isfinite(size) && size > 0 && pixelSizeOf(size) == format.intProperty(QTextFormat::FontPixelSize))
+            return size;
+    }
+    if (hasPixelSize)
+        return format.intProperty(QTextFormat::FontPixelSize);
+    if (format.hasProperty(QTextFormat::FontPointSize) && std::isfinite(format.fontPointSize()))
+        return format.fontPointSize();
+    return 0.0;
+}
+
+void RichTextFormat::setFontSize(QTextCharFormat &format, double size)
+{
+    format.clearProperty(QTextFormat::FontPointSize);
+    if (!std::isfinite(size) || size <= 0) {
+        format.clearProperty(QTextFormat::FontPixelSize);
+        format.clearProperty(FontSize);
+        return;
+    }
+    format.setProperty(QTextFormat::FontPixelSize, pixelSizeOf(size));
+    if (size == std::floor(size))
+        format.clearProperty(FontSize);
+    else
+        format.setProperty(FontSize, size);
+}
 
 int RichTextFormat::underlineStyle(const QTextCharFormat &format)
 {

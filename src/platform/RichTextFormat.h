@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/TavWatermarkTextProperty.h"
+#include "platform/UnderlineStyles.h"
 
 #include <QTextFormat>
 
@@ -9,9 +9,10 @@
 // them; painting code draws them.
 //
 // Units: sizes and lengths are points, one point being one device-independent pixel.
-// The font size itself is the format's QTextFormat::FontPixelSize, a whole number of
-// those points, as QTextCharFormat::setFont() stores a font made by fontWithPointSize
-// (a size of 12 draws a 12-pixel em on every paint device).
+// Font sizes are real numbers: fontSize() and setFontSize() read and write them. A whole
+// size is the format's QTextFormat::FontPixelSize, as QTextCharFormat::setFont() stores a
+// font made by fontWithPointSize (a size of 12 draws a 12-pixel em on every paint
+// device); a fractional one is kept in FontSize beside it.
 // Colours are QColor in the RGB spec (the foreground, underline, stroke and shadow
 // colours all keep their alpha).
 class RichTextFormat
@@ -37,8 +38,19 @@ public:
         ShadowBlurRadius = QTextFormat::UserProperty + 6,
         // QColor: the shadow's colour; absent means opaque black.
         ShadowColor = QTextFormat::UserProperty + 7,
+        // double: a font size that is no whole number of points. FontPixelSize holds it
+        // rounded, for Qt's own drawing; the two together stand for the fraction.
+        FontSize = QTextFormat::UserProperty + 8,
     };
 
+    // The font size in points: FontSize where FontPixelSize still holds its rounding (a
+    // font set later replaces the fraction), else FontPixelSize, else the format's
+    // point size read as points; 0 when the format names none.
+    static double fontSize(const QTextCharFormat &format);
+    // Sets FontPixelSize to the rounded size (at least 1), FontSize when the size has a
+    // fraction, and clears the point size, which would otherwise take precedence; a size
+    // of 0 or less, or one that is no number, removes the size.
+    static void setFontSize(QTextCharFormat &format, double size);
 
     // The underline as this program's style and pattern, also for formats that only
     // carry a Qt underline style.

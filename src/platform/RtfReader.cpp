@@ -694,7 +694,7 @@ QTextCharFormat RtfReader::charFormat(const CharState &chars) const
     if (font != m_fonts.end() && !font->second.name.isEmpty())
         format.setFontFamilies({font->second.name});
     if (chars.size > 0.0)
-        format.setProperty(QTextFormat::FontPixelSize, std::max(1, qRound(chars.size)));
+        RichTextFormat::setFontSize(format, chars.size);
     if (chars.bold >= 0)
         format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
     if (chars.italic >= 0)
@@ -754,6 +754,8 @@ void RtfReader::build(QTextDocument *document) const
     if (count > 1 && m_paragraphs.back().runs.empty())
         --count;
     QTextCursor cursor(document);
+    // Outside an edit block every insertion would lay the growing paragraph out again.
+    cursor.beginEditBlock();
     for (size_t i = 0; i < count; ++i) {
         const Paragraph &paragraph = m_paragraphs[i];
         if (i == 0)
@@ -763,4 +765,5 @@ void RtfReader::build(QTextDocument *document) const
         for (const Run &run : paragraph.runs)
             cursor.insertText(sanitized(run.text), charFormat(run.chars));
     }
+    cursor.endEditBlock();
 }

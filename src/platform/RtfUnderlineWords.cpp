@@ -1,6 +1,6 @@
 #include "platform/RtfUnderlineWords.h"
 
-#include "records/TavWatermarkTextProperty.h"
+#include "platform/UnderlineStyles.h"
 
 namespace {
 

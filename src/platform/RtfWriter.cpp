@@ -122,20 +122,17 @@ QByteArray underlineWords(int style, int pattern)
         + word("orvulpat", pattern);
 }
 
-// The size in the program's points: a QFont pixel size, or a point size read as such.
-double fontSizeOf(const QTextCharFormat &format)
-{
-    if (format.hasProperty(QTextFormat::FontPixelSize))
-        return format.intProperty(QTextFormat::FontPixelSize);
-    if (format.hasProperty(QTextFormat::FontPointSize) && std::isfinite(format.fontPointSize()))
-        return format.fontPointSize();
-    return 0.0;
-}
-
+// Half points in the standard word; a finer size also in thousandths of a point, which
+// readers without the word pass over.
 QByteArray fontSizeWords(double points)
 {
     points = std::clamp(points, 0.5, maximumLength);
-    return word("fs", std::llround(points * 2.0));
+    const qint64 halfPoints = std::llround(points * 2.0);
+    const qint64 milli = std::llround(points * 1000.0);
+    QByteArray out = word("fs", halfPoints);
+    if (milli != halfPoints * 500)
+        out += word("fsmilli", milli);
+    return out;
 }
 
 QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
@@ -144,7 +141,7 @@ QByteArray characterWords(const QTextCharFormat &format, Tables &tables)
     const QString family = familyOf(format);
     if (!family.isEmpty())
         out += word("f", tables.font(family));
-    const double size = fontSizeOf(format);
+    const double size = RichTextFormat::fontSize(format);
     if (size > 0.0)
         out += fontSizeWords(size);
     if (format.fontWeight() >= QFont::DemiBold)

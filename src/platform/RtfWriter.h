@@ -16,9 +16,10 @@ class QTextDocument;
 // where standard RTF has no word for the combination (thick by word, double with a
 // pattern). Outline and shadow follow the usual word processor extensions:
 // \outl0\strokewidthN\strokecN (N is the width times 20) and \shad\shadxN\shadyN
-// \shadrN\shadcN (offset and blur in twips, y upwards). Font sizes go up to 16384
-// points and lengths to a twip within 16384 points either way; values beyond are
-// bounded.
+// \shadrN\shadcN (offset and blur in twips, y upwards). Font sizes are kept to a
+// thousandth of a point: \fsN in half points, followed by \fsmilliN where the size is
+// finer. Sizes go from 0.5 to 16384 points and lengths to a twip within 16384 points
+// either way; values beyond are bounded.
 class RtfWriter
 {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/RgbaColor.h"
+#include "platform/UnderlineStyles.h"
 #include "records/TavShadowProperty.h"
 
 #include <QRectF>
@@ -28,22 +29,6 @@ enum WatermarkTextAlignMode : quint32 {
 enum WatermarkColorMode : quint32 {
     WatermarkColorModeRandom = 0,
     WatermarkColorModeUser = 1,
-};
-
-enum WatermarkTextPropertyUnderlineStyle : quint32 {
-    WatermarkTextPropertyUnderlineStyleNone = 0,
-    WatermarkTextPropertyUnderlineStyleSingle = 1,
-    WatermarkTextPropertyUnderlineStyleThick = 2,
-    WatermarkTextPropertyUnderlineStyleDouble = 3,
-};
-
-enum WatermarkTextPropertyUnderlineStylePattern : quint32 {
-    WatermarkTextPropertyUnderlineStylePatternSolid = 0,
-    WatermarkTextPropertyUnderlineStylePatternDot = 1,
-    WatermarkTextPropertyUnderlineStylePatternDash = 2,
-    WatermarkTextPropertyUnderlineStylePatternDashDot = 3,
-    WatermarkTextPropertyUnderlineStylePatternDashDotDot = 4,
-    WatermarkTextPropertyUnderlineStylePatternUnderlineByWord = 5,
 };
 
 // One text watermark: its text, where it stands on the image (fractions of the

@@ -113,6 +113,20 @@ bool TemplateStore::prepareStoreWrite(const QString &filePath)
     return true;
 }
 
+// Nothing is read through a link either: a link planted in the store could otherwise
+// make a design load files from anywhere. A path where nothing exists yet passes, so
+// the caller finds the file missing.
+bool TemplateStore::isStoreReadable(const QString &filePath)
+{
+    const QString folder = parentFolder(filePath);
+    if (!existsOrDangles(folder))
+        return true;
+    if (isDesignFolderInsideStore(folder) && !QFileInfo(filePath).isSymLink())
+        return true;
+    qCWarning(lcOrvalen) << "Refused to read through a link in the design store:" << filePath;
+    return false;
+}
+
 bool TemplateStore::saveWatermarkSettingDictionary(const QString &settingId, const QVariantMap &dictionary)
 {
     const QString path = companionPath(settingId, settingId, QStringLiteral(".plist"));
@@ -129,7 +143,7 @@ bool TemplateStore::saveWatermarkSettingDictionary(const QString &settingId, con
 std::optional<QVariantMap> TemplateStore::loadWatermarkSetting(const QString &settingId)
 {
     const QString path = companionPath(settingId, settingId, QStringLiteral(".plist"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !isStoreReadable(path))
         return std::nullopt;
     return loadDictionaryFromFile(path);
 }
@@ -146,6 +160,10 @@ QVariantList TemplateStore::loadAllWatermarkSettings(const QString &folder)
         QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QString &name : names) {
         const QString path = parent + u'/' + name + u'/' + name + QStringLiteral(".plist");
+        if (QFileInfo(path).isSymLink()) {
+            qCWarning(lcOrvalen) << "Refused design whose property list is a link:" << name;
+            continue;
+        }
         if (!QFileInfo::exists(path)) {
             qCWarning(lcOrvalen) << "Skipped design folder without its property list:" << name;
             continue;
@@ -190,8 +208,10 @@ bool TemplateStore::loadWatermarkSettingText(const QString &settingId, const QSt
 {
     text->clear();
     const QString path = companionPath(settingId, name, QStringLiteral(".rtf"));
+    if (path.isEmpty() || !isStoreReadable(path))
+        return false;
     QFile file(path);
-    if (path.isEmpty() || !file.exists())
+    if (!file.exists())
         return false;
     if (file.size() > maximumTextFileSize || !file.open(QIODevice::ReadOnly)) {
         qCWarning(lcOrvalen) << "Cannot read design text" << path;
@@ -207,14 +227,14 @@ bool TemplateStore::loadWatermarkSettingText(const QString &settingId, const QSt
 
 QString TemplateStore::watermarkSettingImagePath(const QString &settingId, const QString &name)
 {
-    return companionPath(settingId, name, QStringLiteral(".png"));
+    const QString path = companionPath(settingId, name, QStringLiteral(".png"));
+    return path.isEmpty() || !isStoreReadable(path) ? QString() : path;
 }
 
 QString TemplateStore::saveImageAsPNGFile(const QImage &image, const QString &fullPath)
 {
-    if (fullPath.isEmpty())
+    if (!prepareStoreWrite(fullPath))
         return QString();
-    makeFolderForFile(fullPath);
     return ImageMethods::saveAsPNGWithName(image, fullPath) ? fullPath : QString();
 }
 

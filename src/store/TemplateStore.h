@@ -16,8 +16,10 @@ class QTextDocument;
 //
 // A design id or companion name becomes a path component only when it is a single
 // safe component (not empty, no "/", not "." or "..", no NUL); anything else is
-// refused with a log line. Writes replace files atomically and report failure; the
-// functions that give a path give an empty one when they fail.
+// refused with a log line. Nothing is read or written through a link: a design folder
+// that is no real folder directly inside the store, or a companion that is a link, is
+// refused for loading, listing and saving. Writes replace files atomically and report
+// failure; the functions that give a path give an empty one when they fail.
 class TemplateStore
 {
 public:
@@ -43,7 +45,9 @@ public:
     // emptied, when the file is missing or unreadable.
     static bool loadWatermarkSettingText(const QString &settingId, const QString &name, QTextDocument *text);
 
+    // Empty when the design folder or the picture is a link.
     static QString watermarkSettingImagePath(const QString &settingId, const QString &name);
+    // Writes a picture companion: fullPath must lie in a design folder of the store.
     static QString saveImageAsPNGFile(const QImage &image, const QString &fullPath);
 
     static std::optional<QVariantMap> loadDictionaryFromFile(const QString &fullPath);
@@ -65,6 +69,7 @@ private:
     static QString companionPath(const QString &settingId, const QString &name, const QString &suffix);
     static bool isDesignFolderInsideStore(const QString &folder);
     static bool prepareStoreWrite(const QString &filePath);
+    static bool isStoreReadable(const QString &filePath);
     static void makeFolderForFile(const QString &filePath);
     static QString freePathFor(const QString &path);
 };

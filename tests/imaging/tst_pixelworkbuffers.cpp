@@ -10,7 +10,8 @@ class TestPixelWorkBuffers : public QObject
 
 private Q_SLOTS:
     void nothingIsTakenBeforeFirstUse();
-    void growsOnlyAndKeepsItsMemory();
+    void modestMemoryIsKeptForTheNextLease();
+    void largeMemoryIsGivenBackAfterUse();
     void refusesBeyondTheLimit();
     void acceptsImagesWithinTheLimit_data();
     void acceptsImagesWithinTheLimit();
@@ -20,34 +21,55 @@ void TestPixelWorkBuffers::nothingIsTakenBeforeFirstUse()
 {
     PixelWorkBuffers buffers;
     QCOMPARE(buffers.capacity(), 0);
-    QVERIFY(buffers.pixelWorkDoubles() == nullptr);
-    QVERIFY(buffers.pixelWorkBytes() == nullptr);
     QCOMPARE(PixelWorkBuffers::shared().capacity(), 0);
 }
 
-void TestPixelWorkBuffers::growsOnlyAndKeepsItsMemory()
+void TestPixelWorkBuffers::modestMemoryIsKeptForTheNextLease()
 {
     PixelWorkBuffers buffers;
-    QVERIFY(buffers.allocatePixelWorkBuffers(400));
+    double *doubles = nullptr;
+    quint8 *bytes = nullptr;
+    {
+        const PixelWorkBuffers::Lease lease = buffers.lease(400);
+        QVERIFY(lease.isValid());
+        doubles = lease.pixelWorkDoubles();
+        bytes = lease.pixelWorkBytes();
+        doubles[399] = 1.5;
+        bytes[399] = 7;
+    }
     QCOMPARE(buffers.capacity(), 400);
-    double *doubles = buffers.pixelWorkDoubles();
-    quint8 *bytes = buffers.pixelWorkBytes();
-    doubles[399] = 1.5;
-    bytes[399] = 7;
-    QVERIFY(buffers.allocatePixelWorkBuffers(16));
+    {
+        const PixelWorkBuffers::Lease lease = buffers.lease(16);
+        QVERIFY(lease.isValid());
+        QCOMPARE(lease.pixelWorkDoubles(), doubles);
+        QCOMPARE(lease.pixelWorkBytes(), bytes);
+    }
     QCOMPARE(buffers.capacity(), 400);
-    QCOMPARE(buffers.pixelWorkDoubles(), doubles);
-    QCOMPARE(buffers.pixelWorkBytes(), bytes);
-    QVERIFY(buffers.allocatePixelWorkBuffers(800));
+    QVERIFY(buffers.lease(800).isValid());
     QCOMPARE(buffers.capacity(), 800);
+}
+
+// One large picture must not hold its work memory for the rest of the run.
+void TestPixelWorkBuffers::largeMemoryIsGivenBackAfterUse()
+{
+    PixelWorkBuffers buffers;
+    QVERIFY(buffers.lease(64).isValid());
+    {
+        const PixelWorkBuffers::Lease lease = buffers.lease(PixelWorkBuffers::keptEntryCount + 4);
+        QVERIFY(lease.isValid());
+        lease.pixelWorkDoubles()[PixelWorkBuffers::keptEntryCount + 3] = 2.0;
+    }
+    QCOMPARE(buffers.capacity(), 0);
+    QVERIFY(buffers.lease(PixelWorkBuffers::keptEntryCount).isValid());
+    QCOMPARE(buffers.capacity(), PixelWorkBuffers::keptEntryCount);
 }
 
 void TestPixelWorkBuffers::refusesBeyondTheLimit()
 {
     PixelWorkBuffers buffers;
-    QVERIFY(buffers.allocatePixelWorkBuffers(64));
-    QVERIFY(!buffers.allocatePixelWorkBuffers(PixelWorkBuffers::maxEntryCount + 1));
-    QVERIFY(!buffers.allocatePixelWorkBuffers(-1));
+    QVERIFY(buffers.lease(64).isValid());
+    QVERIFY(!buffers.lease(PixelWorkBuffers::maxEntryCount + 1).isValid());
+    QVERIFY(!buffers.lease(-1).isValid());
     QCOMPARE(buffers.capacity(), 64);
 }
 

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void saturatingInteger();
     void text_data();
     void text();
+    void shortestText_data();
+    void shortestText();
 
 private:
     QByteArray m_previousCLocale;
@@ -166,6 +168,29 @@ void TestFieldNumber::text()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(FieldNumber::text(value, decimals), text);
+}
+
+void TestFieldNumber::shortestText_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("canvas width") << 2000.0f << "2000";
+    QTest::newRow("ratio") << 1.5f << "1.5";
+    QTest::newRow("no widened digits") << 0.1f << "0.1";
+    QTest::newRow("no exponent") << 1e9f << "1000000000";
+    QTest::newRow("whole digits of a large float") << 400000000.0f / 3.0f << "133333336";
+    QTest::newRow("largest") << std::numeric_limits<float>::max() << "340282346638528859811704183484516925440";
+    QTest::newRow("smallest") << std::numeric_limits<float>::denorm_min()
+                              << QString(QStringLiteral("0.") + QString(44, QLatin1Char('0')) + QStringLiteral("1"));
+}
+
+// What is shown reads back as the same float.
+void TestFieldNumber::shortestText()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QCOMPARE(FieldNumber::shortestText(value), text);
+    QCOMPARE(FieldNumber::leadingFloat(text), value);
 }
 
 QTEST_MAIN(TestFieldNumber)

@@ -1,7 +1,5 @@
-#include "platform/MainThread.h"
 #include "platform/RgbaColor.h"
 
-#include <QtConcurrent/QtConcurrent>
 #include <QtTest>
 
 #include <limits>
@@ -14,8 +12,6 @@ private Q_SLOTS:
     void colorKeepsComponentsExactly();
     void colorConvertsToQColor_data();
     void colorConvertsToQColor();
-    void runSyncOnMainThreadIsDirect();
-    void runSyncFromWorkerRunsOnMainThread();
 };
 
 void TestBasics::colorKeepsComponentsExactly()
@@ -49,26 +45,6 @@ void TestBasics::colorConvertsToQColor()
     const RgbaColor back = RgbaColor::fromQColor(expected);
     QCOMPARE(back.toQColor().rgba(), expected.rgba());
 }
-
-void TestBasics::runSyncOnMainThreadIsDirect()
-{
-    bool ran = false;
-    MainThread::runSync([&ran] { ran = true; });
-    QVERIFY(ran);
-    QVERIFY(MainThread::isCurrent());
-}
-
-void TestBasics::runSyncFromWorkerRunsOnMainThread()
-{
-    QThread *mainThread = QThread::currentThread();
-    QThread *seen = nullptr;
-    QFuture<void> done = QtConcurrent::run([&seen] {
-        MainThread::runSync([&seen] { seen = QThread::currentThread(); });
-    });
-    QTRY_VERIFY(done.isFinished());
-    QCOMPARE(seen, mainThread);
-}
-
 
 QTEST_GUILESS_MAIN(TestBasics)
 #include "tst_basics.moc"

@@ -1,5 +1,6 @@
 #include "platform/ImageFileReader.h"
 #include "platform/ImageFileWriter.h"
+#include "platform/ImageHeaderResolution.h"
 #include "platform/ImageMetadata.h"
 #include "support/ImageFixtures.h"
 
@@ -17,8 +18,11 @@ private Q_SLOTS:
     void initTestCase();
     void roundTrip_data();
     void roundTrip();
+    void unitlessSourceIsNotWrittenAsOneDpi_data();
+    void unitlessSourceIsNotWrittenAsOneDpi();
     void jpegQualityAndBaseline();
     void pixelsAreWrittenAsGiven();
+    void gifBeyondImageMagicksPolicyIsRefused();
     void failedWriteReportsAndKeepsOldFile_data();
     void failedWriteReportsAndKeepsOldFile();
 
@@ -84,6 +88,8 @@ void TestImageFileWriter::roundTrip()
     // The format's own resolution field, as decoders other than Exiv2 see it.
     if (holdsResolution && !name.endsWith(".jp2"))
         QCOMPARE(qRound(back.dotsPerMeterX() * 0.0254), 300);
+    if (name.endsWith(".jp2"))
+        QCOMPARE(ImageHeaderResolution::read(path(name)), QSizeF(300, 300));
     const QVariantMap written = ImageMetadata::readProperties(path(name));
     QCOMPARE(written.value("PixelWidth").toLongLong(), 20);
     QCOMPARE(written.value("PixelHeight").toLongLong(), 40);
@@ -113,6 +119,32 @@ void TestImageFileWriter::roundTrip()
     QVERIFY(!hasExifThumbnail(path(name)));
 }
 
+void TestImageFileWriter::unitlessSourceIsNotWrittenAsOneDpi_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << "public.png" << "unitless-out.png";
+    QTest::newRow("jpeg") << "public.jpeg" << "unitless-out.jpg";
+    QTest::newRow("tiff") << "public.tiff" << "unitless-out.tiff";
+    QTest::newRow("jpeg 2000") << "public.jpeg-2000" << "unitless-out.jp2";
+}
+
+// A source whose resolution has no unit has no resolution: its copy gets the default,
+// never 1 dpi.
+void TestImageFileWriter::unitlessSourceIsNotWrittenAsOneDpi()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QVERIFY(ImageFixtures::writeUnitlessJpeg(path("unitless.jpg"), QSize(20, 10)));
+    const QVariantMap properties = ImageMetadata::readProperties(path("unitless.jpg"));
+    QString error;
+    QVERIFY2(ImageFileWriter::write(path(name), ImageFileReader::read(path("unitless.jpg")), type, properties, &error),
+             qPrintable(error));
+    const QVariantMap written = ImageMetadata::readProperties(path(name));
+    QCOMPARE(written.value("DPIWidth").toDouble(), 72.0);
+    QCOMPARE(written.value("DPIHeight").toDouble(), 72.0);
+}
+
 void TestImageFileWriter::jpegQualityAndBaseline()
 {
     const QImage photo = ImageFixtures::pattern(QSize(200, 120), QImage::Format_RGB32);
@@ -133,6 +165,18 @@ void TestImageFileWriter::pixelsAreWrittenAsGiven()
     const QImage back = ImageFileReader::read(path("ratio.png"));
     QCOMPARE(back.size(), QSize(30, 10));
     QCOMPARE(back.pixel(29, 9), image.pixel(29, 9));
+}
+
+// ImageMagick stops the whole program on a picture wider than its policy allows.
+void TestImageFileWriter::gifBeyondImageMagicksPolicyIsRefused()
+{
+    QImage wide(16001, 2, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot write image")));
+    QString error;
+    QVERIFY(!ImageFileWriter::write(path("wide.gif"), wide, "com.compuserve.gif", {}, &error));
+    QVERIFY2(error.contains(QStringLiteral("security policy")), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path("wide.gif")));
 }
 
 void TestImageFileWriter::failedWriteReportsAndKeepsOldFile_data()

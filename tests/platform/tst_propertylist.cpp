@@ -36,13 +36,6 @@ QByteArray nestedArrays(int depth)
     return document(QByteArray("<array>").repeated(depth) + QByteArray("</array>").repeated(depth));
 }
 
-quint32 floatBits(float value)
-{
-    quint32 bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 float floatFromBits(quint32 bits)
 {
     float value = 0.0f;
@@ -72,9 +65,10 @@ class TestPropertyList : public QObject
 private Q_SLOTS:
     void valuesRoundTrip_data();
     void valuesRoundTrip();
-    void floatsReadBackAsTheSameFloat_data();
-    void floatsReadBackAsTheSameFloat();
-    void floatsUseTheShortestText();
+    void floatsReadBackAsTheirDoubleValue_data();
+    void floatsReadBackAsTheirDoubleValue();
+    void floatsAreWrittenAsTheirDoubleValue();
+    void designWithFloatsReadsBackEqual();
     void doublesReadBackExactly_data();
     void doublesReadBackExactly();
     void nestedContainersAndUnicodeKeysRoundTrip();
@@ -90,6 +84,7 @@ private Q_SLOTS:
     void writeFailsOnUnwritablePath();
     void failedWriteKeepsTheOldFile();
     void readingMissingFileFails();
+    void oversizedFileIsNotRead();
 };
 
 void TestPropertyList::valuesRoundTrip_data()
@@ -133,7 +128,7 @@ void TestPropertyList::valuesRoundTrip()
     QCOMPARE(back, expected);
 }
 
-void TestPropertyList::floatsReadBackAsTheSameFloat_data()
+void TestPropertyList::floatsReadBackAsTheirDoubleValue_data()
 {
     QTest::addColumn<float>("value");
     QTest::newRow("0.8") << 0.8f;
@@ -144,30 +139,41 @@ void TestPropertyList::floatsReadBackAsTheSameFloat_data()
     QTest::newRow("smallest denormal") << std::numeric_limits<float>::denorm_min();
     QTest::newRow("largest denormal") << floatFromBits(0x007fffff);
     QTest::newRow("denormal 1e-40") << 1e-40f;
-    // Its shortest text, read as a double, narrows to the neighbouring float.
+    // Its shortest float text, read as a double and narrowed, gives the neighbouring float.
     QTest::newRow("double rounding trap") << floatFromBits(0x15ae43fd);
     QTest::newRow("negative zero") << -0.0f;
     QTest::newRow("infinity") << std::numeric_limits<float>::infinity();
     QTest::newRow("-infinity") << -std::numeric_limits<float>::infinity();
 }
 
-void TestPropertyList::floatsReadBackAsTheSameFloat()
+void TestPropertyList::floatsReadBackAsTheirDoubleValue()
 {
     QFETCH(float, value);
     const QVariant back = roundTrip(QVariant(value));
     QCOMPARE(back.typeId(), QMetaType::Double);
-    QCOMPARE(floatBits(static_cast<float>(back.toDouble())), floatBits(value));
+    const double widened = value;
+    const double read = back.toDouble();
+    QCOMPARE(std::memcmp(&read, &widened, sizeof read), 0);
 }
 
-void TestPropertyList::floatsUseTheShortestText()
+void TestPropertyList::floatsAreWrittenAsTheirDoubleValue()
 {
-    const QByteArray xml = PropertyList::toXml(QVariantList{0.8f, 1e-7f, 0.8, 1000.0f});
-    QVERIFY2(xml.contains("<real>0.8</real>"), xml.constData());
-    QVERIFY2(xml.contains("<real>1e-07</real>"), xml.constData());
+    const QByteArray xml = PropertyList::toXml(QVariantList{0.8f, 0.5f, 1000.0f, 0.8});
+    QVERIFY2(xml.contains("<real>0.80000001192092896</real>"), xml.constData());
+    QVERIFY2(xml.contains("<real>0.5</real>"), xml.constData());
     QVERIFY2(xml.contains("<real>1000</real>"), xml.constData());
-    QCOMPARE(xml.count("<real>0.8</real>"), 2);
+    QVERIFY2(xml.contains("<real>0.8</real>"), xml.constData());
     const QVariant nan = roundTrip(QVariant(std::numeric_limits<float>::quiet_NaN()));
     QVERIFY(std::isnan(nan.toDouble()));
+}
+
+// The records store their reals as floats; a design read back must equal the one saved.
+void TestPropertyList::designWithFloatsReadsBackEqual()
+{
+    const QVariantMap design{{QStringLiteral("imageAlpha"), 0.8f},
+                             {QStringLiteral("sizeOutput.width"), 750.7f},
+                             {QStringLiteral("colorFont.redComponent"), 0.1f}};
+    QCOMPARE(roundTrip(design), QVariant(design));
 }
 
 void TestPropertyList::doublesReadBackExactly_data()
@@ -367,6 +373,17 @@ void TestPropertyList::readingMissingFileFails()
     file.close();
     QVERIFY(!PropertyList::readFile(broken, &error).isValid());
     QVERIFY(error.startsWith(broken));
+}
+
+void TestPropertyList::oversizedFileIsNotRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.plist"));
+    const QString filler(int(PropertyList::maximumFileSize), QLatin1Char('x'));
+    QVERIFY(PropertyList::writeFile(path, QVariantMap{{QStringLiteral("text"), filler}}));
+    QString error;
+    QVERIFY(!PropertyList::readFile(path, &error).isValid());
+    QVERIFY2(error.contains(QStringLiteral("larger than")), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestPropertyList)

@@ -59,8 +59,9 @@ private Q_SLOTS:
     void qtOnlyUnderlineReadsAsTheProgramsUnderline();
     void valuesBeyondTheFileRangeAreBounded();
     void fontOfTheProgramKeepsItsAttributes();
-    void pointSizesReadAsWholeProgramPoints_data();
-    void pointSizesReadAsWholeProgramPoints();
+    void fractionalSizesAreKept_data();
+    void fractionalSizesAreKept();
+    void readingIsOneEditBlock();
     void readsWordProcessorFile();
     void decodesTheDocumentAndFontCodePages();
     void exactColoursGiveWayToAnEditedStandardTable();
@@ -332,28 +333,51 @@ void TestRtfCodec::fontOfTheProgramKeepsItsAttributes()
     QVERIFY(read.italic());
 }
 
-void TestRtfCodec::pointSizesReadAsWholeProgramPoints_data()
+void TestRtfCodec::fractionalSizesAreKept_data()
 {
-    QTest::addColumn<double>("pointSize");
-    QTest::addColumn<int>("size");
-    QTest::newRow("whole") << 12.0 << 12;
-    QTest::newRow("half up") << 12.5 << 13;
-    QTest::newRow("fraction") << 16.2 << 16;
-    QTest::newRow("below one") << 0.3 << 1;
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("asPointSize");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QByteArray>("words");
+    QTest::newRow("whole") << 12.0 << false << 12.0 << QByteArray("\\fs24 ");
+    QTest::newRow("half") << 12.5 << false << 12.5 << QByteArray("\\fs25 ");
+    QTest::newRow("quarter") << 7.25 << false << 7.25 << QByteArray("\\fs15\\fsmilli7250 ");
+    QTest::newRow("tenth as point size") << 16.2 << true << 16.2 << QByteArray("\\fs32\\fsmilli16200 ");
+    QTest::newRow("below the smallest") << 0.3 << true << 0.5 << QByteArray("\\fs1 ");
 }
 
-void TestRtfCodec::pointSizesReadAsWholeProgramPoints()
+void TestRtfCodec::fractionalSizesAreKept()
 {
-    QFETCH(double, pointSize);
-    QFETCH(int, size);
+    QFETCH(double, size);
+    QFETCH(bool, asPointSize);
+    QFETCH(double, expected);
+    QFETCH(QByteArray, words);
     QTextDocument source;
-    QTextCursor cursor(&source);
     QTextCharFormat format;
-    format.setFontPointSize(pointSize);
-    cursor.insertText(QStringLiteral("sized"), format);
+    if (asPointSize)
+        format.setFontPointSize(size);
+    else
+        RichTextFormat::setFontSize(format, size);
+    QTextCursor(&source).insertText(QStringLiteral("sized"), format);
+    const QByteArray rtf = RtfWriter::write(source);
+    QVERIFY2(rtf.contains(QByteArray(words + "sized")), rtf.constData());
     const QTextCharFormat read = fragments(roundTrip(source, this)->firstBlock()).first().charFormat();
-    QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), size);
+    QCOMPARE(RichTextFormat::fontSize(read), expected);
+    // Qt's own drawing takes the nearest whole size.
+    QCOMPARE(read.intProperty(QTextFormat::FontPixelSize), qMax(1, qRound(expected)));
     QVERIFY(!read.hasProperty(QTextFormat::FontPointSize));
+}
+
+// Outside an edit block every insertion lays the growing paragraph out again, which made
+// a file of many runs take seconds; the whole build is one step.
+void TestRtfCodec::readingIsOneEditBlock()
+{
+    const QByteArray rtf = "{\\rtf1\\ansi {\\b x}{\\b0 y}\\par {\\i z}{\\i0 w}}";
+    QTextDocument document;
+    QVERIFY(RtfReader::read(rtf, &document));
+    QCOMPARE(document.toPlainText(), QStringLiteral("xy\nzw"));
+    document.undo();
+    QVERIFY(document.isEmpty());
 }
 
 void TestRtfCodec::readsWordProcessorFile()

@@ -1,6 +1,8 @@
 #include "store/TemplateStore.h"
 
+#include "platform/PropertyList.h"
 #include "platform/RichTextFormat.h"
+#include "support/ImageFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +87,8 @@ private Q_SLOTS:
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
     void linksOutOfTheStoreAreNotFollowed();
+    void nothingIsReadOrWrittenThroughALink_data();
+    void nothingIsReadOrWrittenThroughALink();
     void listingStaysInTheDataFolder_data();
     void listingStaysInTheDataFolder();
     void failedWriteIsReported();
@@ -309,6 +313,64 @@ void TestTemplateStore::linksOutOfTheStoreAreNotFollowed()
     QCOMPARE(QFileInfo(outside + QStringLiteral("/precious.txt")).size(), qint64(8));
 }
 
+void TestTemplateStore::nothingIsReadOrWrittenThroughALink_data()
+{
+    QTest::addColumn<bool>("folderIsLink");
+    QTest::newRow("design folder is a link") << true;
+    QTest::newRow("companions are links") << false;
+}
+
+// A design planted outside the store and reached through links must neither load nor
+// take writes; the files outside stay as they were.
+void TestTemplateStore::nothingIsReadOrWrittenThroughALink()
+{
+    QFETCH(bool, folderIsLink);
+    const QString outside = m_home->path() + QStringLiteral("/outside");
+    const QString id = designB;
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(PropertyList::writeFile(outside + u'/' + id + QStringLiteral(".plist"), design(id, QStringLiteral("planted"))));
+    writeFile(outside + QStringLiteral("/t.rtf"), "{\\rtf1 planted}");
+    QVERIFY(smallImage().save(outside + QStringLiteral("/p.png")));
+    const QByteArray picture = [&] {
+        QFile file(outside + QStringLiteral("/p.png"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QString folder = store() + u'/' + id;
+    QVERIFY(QDir().mkpath(store()));
+    if (folderIsLink) {
+        QVERIFY(QFile::link(outside, folder));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &name : QStringList{id + QStringLiteral(".plist"), QStringLiteral("t.rtf"), QStringLiteral("p.png")})
+            QVERIFY(QFile::link(outside + u'/' + name, folder + u'/' + name));
+    }
+    const QRegularExpression refused(QStringLiteral("Refused"));
+
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(!TemplateStore::loadWatermarkSetting(id));
+    if (!folderIsLink)
+        QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(TemplateStore::loadAllWatermarkSettings(TemplateStore::settingsFolderName()).isEmpty());
+    QTextDocument text;
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(!TemplateStore::loadWatermarkSettingText(id, QStringLiteral("t"), &text));
+    QVERIFY(text.isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(TemplateStore::watermarkSettingImagePath(id, QStringLiteral("p")).isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(TemplateStore::saveImageAsPNGFile(ImageFixtures::pattern(QSize(9, 9)), folder + QStringLiteral("/p.png")).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(!TemplateStore::saveWatermarkSettingText(id, QStringLiteral("t"), text));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(!TemplateStore::saveWatermarkSettingDictionary(id, design(id, QStringLiteral("x"))));
+
+    QFile png(outside + QStringLiteral("/p.png"));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QCOMPARE(png.readAll(), picture);
+    QCOMPARE(PropertyList::readFile(outside + u'/' + id + QStringLiteral(".plist")).toMap(), design(id, QStringLiteral("planted")));
+}
+
 void TestTemplateStore::listingStaysInTheDataFolder_data()
 {
     QTest::addColumn<QString>("folder");
@@ -335,7 +397,7 @@ void TestTemplateStore::failedWriteIsReported()
     QVERIFY(!TemplateStore::saveWatermarkSettingDictionary(designA, design(designA, QStringLiteral("x"))));
     const QString path = TemplateStore::watermarkSettingImagePath(designA, textObject);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error: Create folder failed")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refused")));
     QVERIFY(TemplateStore::saveImageAsPNGFile(smallImage(), path).isEmpty());
 }
 
