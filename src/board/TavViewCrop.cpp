@@ -95,6 +95,26 @@ void TavViewCrop::WqWatermarkViewDelegateTextViewSelectedStatusChanged(WqWaterma
         m_delegateTavViewCrop->TavViewCropWatermarkViewDelegateTextViewSelectedStatusChanged(canvas);
 }
 
+const TavWatermarkTextProperty &TavViewCrop::canvasWatermarkProperty() const
+{
+    return m_viewWatermark->watermarkProperty();
+}
+
+void TavViewCrop::setCanvasWatermarkProperty(const TavWatermarkTextProperty &record)
+{
+    m_viewWatermark->setWatermarkProperty(record);
+}
+
+QSizeF TavViewCrop::pictureViewSize() const
+{
+    return imageViewToCrop()->frame().size();
+}
+
+void TavViewCrop::showPictureInView(const QImage &picture)
+{
+    imageViewToCrop()->setImage(picture);
+}
+
 void TavViewCrop::initValue()
 {
     m_delegateTavViewCrop = nullptr;

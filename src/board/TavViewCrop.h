@@ -3,6 +3,7 @@
 #include "canvas/VoViewCropImage.h"
 #include "canvas/VoViewCropImageDelegate.h"
 #include "canvas/WqWatermarkViewDelegate.h"
+#include "panels/OutputTarget.h"
 
 class TavViewCollageBoard;
 class TavViewCropDelegate;
@@ -12,8 +13,12 @@ class WqWatermarkView;
 // picture, the board it belongs to and an output size that follows the cell's share of the
 // board. The canvas covers the whole cell, so the pointer inside the cell reaches the
 // canvas and its objects; the cell itself turns no picture by gesture. The holder's reports
-// and the canvas's events go to the cell's delegate, the board.
-class TavViewCrop : public VoViewCropImage, private VoViewCropImageDelegate, public WqWatermarkViewDelegate
+// and the canvas's events go to the cell's delegate, the board. The Output tab sees a
+// selected cell as its OutputTarget.
+class TavViewCrop : public VoViewCropImage,
+                    private VoViewCropImageDelegate,
+                    public WqWatermarkViewDelegate,
+                    public OutputTarget
 {
     Q_OBJECT
 
@@ -44,6 +49,13 @@ public:
     void WqWatermarkViewDelegateTextViewDidChangeSelection(WqWatermarkView *canvas, HnTextView *textView) override;
     void WqWatermarkViewDelegateTextViewDidAddText(WqWatermarkView *canvas) override;
     void WqWatermarkViewDelegateTextViewSelectedStatusChanged(WqWatermarkView *canvas) override;
+
+    const TavWatermarkTextProperty &canvasWatermarkProperty() const override;
+    void setCanvasWatermarkProperty(const TavWatermarkTextProperty &record) override;
+    QImage currentPicture() const override { return imageCurrent(); }
+    QSizeF pictureViewSize() const override;
+    // Until the cell is given another picture.
+    void showPictureInView(const QImage &picture) override;
 
 protected:
     void initValue() override;
