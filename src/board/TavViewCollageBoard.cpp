@@ -287,6 +287,8 @@ void TavViewCollageBoard::autolayerAllImagesProportion_back()
 
 void TavViewCollageBoard::removeImage(TavViewCrop *cell, bool bUpdateUI)
 {
+    if (cell == nullptr)
+        return;
     if (!m_arrayObjects.contains(cell)) {
         ItemOwnership::detach(cell);
         return;
