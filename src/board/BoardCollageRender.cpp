@@ -207,7 +207,8 @@ BoardCollageRender::Collage BoardCollageRender::composeCollage(const QList<Cell>
             continue;
         }
         const QSize piecePixels = PictureCrop::allocatableSize(cell.frame.size() * f * scale);
-        QImage piece = piecePixels.isEmpty() ? QImage() : framedPicture(picture, piecePixels, cell.imageSetting, 1.0, scale);
+        QImage piece =
+            piecePixels.isEmpty() ? QImage() : framedPicture(picture, piecePixels, cell.imageSetting, 1.0, scale);
         if (piece.isNull()) {
             logSkipped(cell.imageSetting.fileFullPath(), "its piece of the collage cannot be allocated");
             ++collage.skipped;

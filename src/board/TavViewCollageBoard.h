@@ -57,7 +57,10 @@ public:
     void setFrame(const QRectF &frame) override;
 
     TavViewCollageBoardDelegate *delegateTavViewCollageBoard() const { return m_delegateTavViewCollageBoard; }
-    void setDelegateTavViewCollageBoard(TavViewCollageBoardDelegate *delegate) { m_delegateTavViewCollageBoard = delegate; }
+    void setDelegateTavViewCollageBoard(TavViewCollageBoardDelegate *delegate)
+    {
+        m_delegateTavViewCollageBoard = delegate;
+    }
     const CollageBoardSetting &collageBoardSetting() const { return m_collageBoardSetting; }
     // Takes the setting and lays the board out again: background, frame, cells.
     void setCollageBoardSetting(const CollageBoardSetting &setting);

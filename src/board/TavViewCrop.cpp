@@ -55,7 +55,8 @@ void TavViewCrop::updateImageOutputSize()
     const QSizeF board = m_collageBoardParent->frame().size();
     const QSizeF canvas = m_collageBoardParent->collageBoardSetting().sizeCanvas();
     const QSizeF size = frame().size();
-    const QSizeF output(size.width() / board.width() * canvas.width(), size.height() / board.height() * canvas.height());
+    const QSizeF output(size.width() / board.width() * canvas.width(),
+                        size.height() / board.height() * canvas.height());
     if (isFiniteNonNegative(output))
         imageSetting().setSizeOutput(output);
 }
@@ -67,7 +68,8 @@ void TavViewCrop::updateImageFrameByOutputSize()
     const QSizeF board = m_collageBoardParent->frame().size();
     const QSizeF canvas = m_collageBoardParent->collageBoardSetting().sizeCanvas();
     const QSizeF output = imageSetting().sizeOutput();
-    const QSizeF size(output.width() / canvas.width() * board.width(), output.height() / canvas.height() * board.height());
+    const QSizeF size(output.width() / canvas.width() * board.width(),
+                      output.height() / canvas.height() * board.height());
     if (isFiniteNonNegative(size))
         setFrame(QRectF(frame().topLeft(), size));
 }

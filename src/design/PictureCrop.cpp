@@ -43,7 +43,8 @@ QImage PictureCrop::croppedImage(const QImage &source, double screenScale) const
     result.fill(Qt::transparent);
     if (source.isNull())
         return result;
-    const QImage turned = pictureRotation == 0.0 ? source : ImageMethods::imageRotatedByDegrees(source, -pictureRotation);
+    const QImage turned =
+        pictureRotation == 0.0 ? source : ImageMethods::imageRotatedByDegrees(source, -pictureRotation);
     const QRectF covered = YUpGeometry::turnedBounds(pictureFrame, pictureRotation);
     const QSizeF output = sizeOutput / screenScale;
     const double sx = output.width() / panelSize.width();
