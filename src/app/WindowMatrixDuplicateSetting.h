@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class WindowMatrixDuplicateSettingDelegate;
+
+// The window that asks for the rows and columns of a grid of copies of the selected
+// objects. Apply hands the window to its delegate, which reads rows() and cols() and
+// fills the grid; the window stays open with what was typed. Its opener makes it on first
+// use and keeps it; closing only hides it.
+class WindowMatrixDuplicateSetting : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The canvas makes at most this many rows and this many columns of copies; the window
+    // says so and reads larger numbers as this.
+    static constexpr int kMaximumRowsOrColumns = 100;
+
+    explicit WindowMatrixDuplicateSetting(QWidget *parent = nullptr);
+
+
+    WindowMatrixDuplicateSettingDelegate *delegateSetting() const { return m_delegateSetting; }
+    void setDelegateSetting(WindowMatrixDuplicateSettingDelegate *delegate) { m_delegateSetting = delegate; }
+    QLineEdit *textFieldRows() const { return m_textFieldRows; }
+    QLineEdit *textFieldCols() const { return m_textFieldCols; }
+    QPushButton *buttonApply() const { return m_buttonApply; }
+
+    // The numbers typed, read by gridCount.
+    qint64 rows() const;
+    qint64 cols() const;
+    // A field's number as a string's integer value reads it (blanks skipped, an optional
+    // sign, the leading digits; 0 without them), held to kMaximumRowsOrColumns. Numbers
+    // below 1 stay as they are: the canvas makes no copies for them.
+    static qint64 gridCount(const QString &text);
+
+    // Apply's action: only the Apply button reaches the delegate.
+    void controlValueChanged(QObject *sender);
+
+private:
+    void windowDidLoad();
+
+    WindowMatrixDuplicateSettingDelegate *m_delegateSetting = nullptr;
+    QLineEdit *m_textFieldRows = nullptr;
+    QLineEdit *m_textFieldCols = nullptr;
+    QPushButton *m_buttonApply = nullptr;
+};
