@@ -14,16 +14,9 @@
 #include <cmath>
 #include <exception>
 
-namespace {
-
-struct Composition
-{
-    QImage image;
-    QString failure;
-};
-
 // The export's own drawing: the same pieces, laid over the reduced picture.
-Composition composition(const QImage &picture, const CanvasDesign &design, const QSize &size)
+WindowPreviewImage::Composition WindowPreviewImage::composition(const QImage &picture, const CanvasDesign &design,
+                                                               const QSize &size)
 {
     try {
         QImage reduced =
@@ -38,10 +31,9 @@ Composition composition(const QImage &picture, const CanvasDesign &design, const
     }
 }
 
-} // namespace
-
 WindowPreviewImage::WindowPreviewImage(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    connect(&m_watcher, &QFutureWatcher<Composition>::finished, this, &WindowPreviewImage::finish);
     windowDidLoad();
 }
 
@@ -115,25 +107,22 @@ void WindowPreviewImage::composeIfNeeded()
     m_running = true;
     m_composedSize = wanted;
     m_composedShownSize = shownSize(m_image.size(), QSizeF(m_imageViewPreview->size()));
-    const quint64 generation = m_generation;
-    QtConcurrent::run(composition, m_image, m_design, wanted)
-        .then(this, [this, generation, wanted](const Composition &result) {
-            finish(generation, wanted, result.image, result.failure);
-        });
+    m_runningGeneration = m_generation;
+    m_watcher.setFuture(QtConcurrent::run(composition, m_image, m_design, wanted));
 }
 
-void WindowPreviewImage::finish(quint64 generation, const QSize &size, const QImage &composition,
-                                const QString &failure)
+void WindowPreviewImage::finish()
 {
     m_running = false;
-    if (generation == m_generation && size == m_composedSize) {
-        m_previewImage = composition;
-        if (failure.isEmpty()) {
-            QPixmap pixmap = QPixmap::fromImage(composition);
-            pixmap.setDevicePixelRatio(size.width() / m_composedShownSize.width());
+    const Composition result = m_watcher.result();
+    if (m_runningGeneration == m_generation) {
+        m_previewImage = result.image;
+        if (result.failure.isEmpty()) {
+            QPixmap pixmap = QPixmap::fromImage(result.image);
+            pixmap.setDevicePixelRatio(m_composedSize.width() / m_composedShownSize.width());
             m_imageViewPreview->setPixmap(pixmap);
         } else {
-            m_imageViewPreview->setText(failure);
+            m_imageViewPreview->setText(result.failure);
         }
         Q_EMIT previewShown();
     }

@@ -2,6 +2,7 @@
 
 #include "design/CanvasDesign.h"
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
@@ -54,7 +55,15 @@ private:
     // Starts a composition when none is running and the one shown is not for the present
     // snapshot and size; a finished one calls it again to take up what changed meanwhile.
     void composeIfNeeded();
-    void finish(quint64 generation, const QSize &size, const QImage &composition, const QString &failure);
+    void finish();
+
+    // A finished composition and why it could not be made, when it could not.
+    struct Composition
+    {
+        QImage image;
+        QString failure;
+    };
+    static Composition composition(const QImage &picture, const CanvasDesign &design, const QSize &size);
 
     QLabel *m_imageViewPreview = nullptr;
     QImage m_image;
@@ -65,5 +74,8 @@ private:
     QSizeF m_composedShownSize;
     // Counts the snapshots, so a composition of an earlier one is never shown.
     quint64 m_generation = 0;
+    quint64 m_runningGeneration = 0;
     bool m_running = false;
+    // Lets go of a running composition when the window goes.
+    QFutureWatcher<Composition> m_watcher;
 };

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void showsTheImageWithTheDesignAtDisplaySize();
     void resizingComposesTheSnapshotAgain();
     void aNewPreviewReplacesTheOld();
+    void windowGoneMidCompositionLetsItGo();
 };
 
 void TestWindowPreviewImage::composedAtTheSizeItIsShown_data()
@@ -132,6 +133,18 @@ void TestWindowPreviewImage::aNewPreviewReplacesTheOld()
     const QImage preview = window.previewImage();
     QCOMPARE(preview.size(), QSize(400, 300));
     QVERIFY(!isRed(preview, 100, 225));
+}
+
+// The window may go while a composition runs; the result then reaches no one.
+void TestWindowPreviewImage::windowGoneMidCompositionLetsItGo()
+{
+    auto *window = new WindowPreviewImage;
+    window->resize(400, 300);
+    window->show();
+    window->showPreview(grey(QSize(6000, 4000)), blockDesign());
+    delete window;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestWindowPreviewImage)
