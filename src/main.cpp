@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvalen"));
     QApplication::setApplicationName(QStringLiteral("Orvalen"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvalen"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orvalen"));
     QApplication::setWindowIcon(ImageResources::applicationIcon());
     DarkAppearance::apply(app);

@@ -174,8 +174,16 @@ void DragDropImageView::dropEvent(QGraphicsSceneDragDropEvent *event)
         return;
     if (imageDrop)
         setImage(imageFromMimeData(data));
+    if (m_delegate == nullptr)
+        return;
+    // A picture without a file of its own reaches the delegate as the picture, so what
+    // the view shows is what its owner keeps; a caption beside it is no path.
+    if (data->hasImage() && firstLocalFile(data).isEmpty()) {
+        m_delegate->dropImageComplete(this, m_image);
+        return;
+    }
     const QString path = droppedPath(data);
-    if (m_delegate != nullptr && !path.isEmpty())
+    if (!path.isEmpty())
         m_delegate->dropComplete(this, path);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 class DragDropImageView;
+class QImage;
 
 // Told by a DragDropImageView about what was dropped on it. Non-owning: the view's creator
 // sets it and keeps it alive as long as the view.
@@ -13,4 +14,6 @@ public:
 
     // The path of a dropped file, or a dropped string.
     virtual void dropComplete(DragDropImageView *view, const QString &filePath) = 0;
+    // A picture dropped as image data, without a file: the view shows it.
+    virtual void dropImageComplete(DragDropImageView *view, const QImage &image) = 0;
 };

@@ -28,15 +28,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-QVariant single(double value)
-{
-    return QVariant(float(value));
-}
-
-} // namespace
-
 HnTextView::HnTextView(const QRectF &frame, QGraphicsItem *parent) : ViewItem(frame, parent)
 {
     m_document = new QTextDocument(this);
@@ -233,11 +224,16 @@ void HnTextView::updateTextViewUI()
     // The rounded layer of a text object clips the editor; the painter clips the rest.
     setMasksToBounds(text);
     setLayerCornerRadius(text ? CanvasObjectGeometry::cornerRadius(m_imageSetting.radiusPercentX(), size) : 0.0);
-    setOpacity(m_bDeleted ? 0.0 : m_imageSetting.imageAlpha());
+    setOpacity(layerOpacity());
     setFrameCenterRotation(0.0);
     setFrameGeometry(CanvasObjectGeometry::frameAround(m_imageSetting.pointCenter(), size));
     relayerSubview();
     setFrameCenterRotation(m_imageSetting.rotateDegreeFrame());
+}
+
+double HnTextView::layerOpacity() const
+{
+    return m_bDeleted ? 0.0 : m_imageSetting.imageAlpha();
 }
 
 std::shared_ptr<HnTextView> HnTextView::copy() const
@@ -316,20 +312,21 @@ void HnTextView::scaleWholeText(double factor)
 
 QVariantMap HnTextView::dictSettingFromView() const
 {
-    const QRectF place = frame();
-    return {
-        {QStringLiteral("string"), m_document->toPlainText()},
-        {QStringLiteral("idTextView"), m_idTextView},
-        {QStringLiteral("bSelected"), m_bSelected},
-        {QStringLiteral("modeOperation"), qint64(m_modeOperation)},
-        {QStringLiteral("objectType"), qint64(m_objectType)},
-        {QStringLiteral("frame.origin.x"), single(place.x())},
-        {QStringLiteral("frame.origin.y"), single(place.y())},
-        {QStringLiteral("frame.size.width"), single(place.width())},
-        {QStringLiteral("frame.size.height"), single(place.height())},
-        {QStringLiteral("dictTextSetting"), m_imageSetting.convertSelfToDictionary()},
-        {QStringLiteral("viewCropImage.imageSetting"), m_viewCropImage->imageSetting().convertSelfToDictionary()},
-    };
+    return savedDesignObject().toDictionary();
+}
+
+SavedDesignObject HnTextView::savedDesignObject() const
+{
+    SavedDesignObject saved;
+    saved.string = m_document->toPlainText();
+    saved.idTextView = m_idTextView;
+    saved.bSelected = m_bSelected;
+    saved.modeOperation = m_modeOperation;
+    saved.objectType = m_objectType;
+    saved.frame = frame();
+    saved.imageSetting = m_imageSetting;
+    saved.pictureSetting = m_viewCropImage->imageSetting();
+    return saved;
 }
 
 CanvasObjectModel HnTextView::objectModel() const

@@ -10,6 +10,7 @@
 #include "design/CanvasObjectModel.h"
 #include "design/ObjectType.h"
 #include "design/RichText.h"
+#include "design/SavedDesignObject.h"
 #include "records/ImageSetting.h"
 #include "undo/HnUndoTarget.h"
 
@@ -113,6 +114,8 @@ public:
     void relayerSubview();
     void showSubviewStatus();
     void updateTextViewUI();
+    // The opacity the object's state gives it: its imageAlpha, 0 while it is deleted.
+    double layerOpacity() const;
 
     // A new object equal in type, selection, mode, settings, text and picture, under a new
     // identifier, with no records and no delegate.
@@ -127,7 +130,9 @@ public:
     void scaleFontSize(double factor);
     // Scales every font of a text object, whatever is selected.
     void scaleWholeText(double factor);
+    // The object's part of a stored design (SavedDesignObject).
     QVariantMap dictSettingFromView() const;
+    SavedDesignObject savedDesignObject() const;
     // The object as a value, for snapshots of the design.
     CanvasObjectModel objectModel() const;
 

@@ -7,9 +7,19 @@ QString ObjectPasteboardMarker::marker()
     return QStringLiteral("HNTEXTVIEW_PASTEBOARD_FLAG_DUMPLICATE_BY_ID");
 }
 
+QString ObjectPasteboardMarker::reference(const QString &identifier)
+{
+    return marker() + identifier;
+}
+
 bool ObjectPasteboardMarker::isReference(const QString &string)
 {
     return string.startsWith(marker());
+}
+
+QString ObjectPasteboardMarker::identifier(const QString &reference)
+{
+    return reference.mid(marker().size());
 }
 
 QString ObjectPasteboardMarker::withoutReferences(const QString &text)

@@ -311,14 +311,12 @@ void VoViewCropImage::tavViewDragEdgeToScaleMouseScaling(TavViewDragEdgeToScale 
 
 void VoViewCropImage::dropComplete(DragDropImageView *, const QString &filePath)
 {
-    const QImage image = ImageFileReader::read(filePath);
-    if (image.isNull() || image.width() == 0)
-        return;
-    m_imageSetting.setFileFullPath(filePath);
-    setImageCurrent(image);
-    ajustImageViewAccordingToImage();
-    if (m_delegateVoViewCropImage != nullptr)
-        m_delegateVoViewCropImage->VoViewCropImageDelegateDropComplete(this, filePath);
+    takeDroppedPicture(ImageFileReader::read(filePath), filePath);
+}
+
+void VoViewCropImage::dropImageComplete(DragDropImageView *, const QImage &image)
+{
+    takeDroppedPicture(image, QString());
 }
 
 void VoViewCropImage::tavViewMouseLightedDelegateMouseEntered(TavViewMouseLighted *view)
@@ -394,6 +392,18 @@ void VoViewCropImage::fitPicture(ImageDisplayType type)
         m_imageViewToCrop->setFrame(PictureFit::fittedFrame(type, pointSize(m_imageCurrent), panel));
     }
     m_zoomRatio = QSizeF(1.0, 1.0);
+}
+
+// A picture dropped without a file has no source path: the picture itself is the source.
+void VoViewCropImage::takeDroppedPicture(const QImage &image, const QString &filePath)
+{
+    if (image.isNull() || image.width() == 0)
+        return;
+    m_imageSetting.setFileFullPath(filePath);
+    setImageCurrent(image);
+    ajustImageViewAccordingToImage();
+    if (m_delegateVoViewCropImage != nullptr)
+        m_delegateVoViewCropImage->VoViewCropImageDelegateDropComplete(this, filePath);
 }
 
 double VoViewCropImage::frameBorderWidth() const

@@ -87,6 +87,7 @@ public:
     void tavViewDragEdgeToScaleMouseExited(TavViewDragEdgeToScale *view) override;
     void tavViewDragEdgeToScaleMouseScaling(TavViewDragEdgeToScale *view) override;
     void dropComplete(DragDropImageView *view, const QString &filePath) override;
+    void dropImageComplete(DragDropImageView *view, const QImage &image) override;
     void tavViewMouseLightedDelegateMouseEntered(TavViewMouseLighted *view) override;
     void tavViewMouseLightedDelegateMouseExited(TavViewMouseLighted *view) override;
 
@@ -97,6 +98,7 @@ protected:
 private:
     void makeChildren();
     void fitPicture(ImageDisplayType type);
+    void takeDroppedPicture(const QImage &image, const QString &filePath);
     double frameBorderWidth() const;
     QImage displayedPicture(const QImage &picture) const;
     void applySettingChanges(const ImageSetting &old);

@@ -32,6 +32,7 @@ public:
     virtual void VoViewCropImageDelegateFullfill(VoViewCropImage *holder) = 0;
     // After a step of a handle drag or of a picture turn, while the holder is selected.
     virtual void VoViewCropImageDelegateSelected(VoViewCropImage *holder) = 0;
-    // A dropped image file has become the picture.
+    // A dropped picture has become the picture: from the file at the path, or dropped as
+    // image data (the path is empty then).
     virtual void VoViewCropImageDelegateDropComplete(VoViewCropImage *holder, const QString &filePath) = 0;
 };

@@ -1,15 +1,22 @@
 #include "canvas/WqWatermarkView.h"
 
+#include "canvas/CopyFlash.h"
 #include "canvas/HnTextEditItem.h"
 #include "canvas/HnTextView.h"
 #include "canvas/ItemOwnership.h"
+#include "canvas/ObjectPasteboardMarker.h"
+#include "canvas/VoViewCropImage.h"
 #include "canvas/WqWatermarkViewDelegate.h"
 #include "design/CanvasObjectGeometry.h"
 #include "design/RichTextDocument.h"
+#include "design/SavedDesignWriter.h"
 #include "imaging/BivoFileOperation.h"
 #include "platform/Localization.h"
 #include "platform/MainThread.h"
+#include "platform/SystemPasteboard.h"
 #include "platform/TextFontSize.h"
+#include "platform/Timestamp.h"
+#include "store/TemplateStore.h"
 #include "undo/HnUndoManager.h"
 #include "undo/HnUndoNode.h"
 #include "undo/UndoAddObject.h"
@@ -19,8 +26,11 @@
 #include "undo/UndoRotateObject.h"
 #include "undo/UndoScalingObject.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -28,9 +38,78 @@
 #include <QTextDocument>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The creation time names the design's folder, so two designs stored within one
+// millisecond get consecutive milliseconds.
+QString nextSettingId()
+{
+    static qint64 lastIssued = 0;
+    const qint64 now = std::max(QDateTime::currentMSecsSinceEpoch(), lastIssued + 1);
+    lastIssued = now;
+    return Timestamp::localMilliseconds(QDateTime::fromMSecsSinceEpoch(now));
+}
+
+// An image object's size is its own: it takes the frame's size about its centre, before
+// and after a layout.
+void takeImageFrame(HnTextView &object, const QRectF &frame)
+{
+    object.setFrame(frame);
+    object.updateTextViewUI();
+    object.setFrame(frame);
+}
+
+QList<SavedDesignWriter::Text> textFiles(const WqWatermarkView::Objects &objects)
+{
+    QList<SavedDesignWriter::Text> texts;
+    for (const std::shared_ptr<HnTextView> &object : objects) {
+        if (object->objectType() != ObjectTypeImage)
+            texts.append({object->idTextView(), object->attributedString()});
+    }
+    return texts;
+}
+
+// One file per distinct picture, named after the first object that shows it; the
+// design's objects name the files their pictures will have. Two objects show one picture
+// when their holders name the same non-empty source path: a picture without one is its own.
+QList<SavedDesignWriter::Picture> pictureFiles(const WqWatermarkView::Objects &objects, SavedDesign &design)
+{
+    QList<SavedDesignWriter::Picture> pictures;
+    QHash<QString, QString> savedPathOfSource;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const HnTextView &object = *objects.at(i);
+        const VoViewCropImage &holder = *object.viewCropImage();
+        if (object.objectType() != ObjectTypeImage || holder.imageCurrent().isNull())
+            continue;
+        const QString source = holder.imageSetting().fileFullPath();
+        QString path = source.isEmpty() ? QString() : savedPathOfSource.value(source);
+        if (path.isEmpty()) {
+            path = TemplateStore::watermarkSettingImagePath(design.settingId, object.idTextView());
+            // The sharp original: the holder shows it blurred, perhaps reduced.
+            const QImage &original = holder.imageOrigin().isNull() ? holder.imageCurrent() : holder.imageOrigin();
+            pictures.append({object.idTextView(), original});
+            if (!source.isEmpty())
+                savedPathOfSource.insert(source, path);
+        }
+        design.objects[i].pictureSetting.setFileFullPath(path);
+    }
+    return pictures;
+}
+
+TextViewMode textViewModeOf(qint64 stored)
+{
+    switch (stored) {
+    case TextViewModeEdit:
+        return TextViewModeEdit;
+    case TextViewModeRemove:
+        return TextViewModeRemove;
+    default:
+        return TextViewModeMove;
+    }
+}
 
 bool isEmpty(const std::optional<QVariantMap> &dictionary)
 {
@@ -99,7 +178,8 @@ void completeSettings(HnTextView &object, HnUndoObject &record)
 
 } // namespace
 
-WqWatermarkView::WqWatermarkView(const QRectF &frame, QGraphicsItem *parent) : ViewItem(frame, parent)
+WqWatermarkView::WqWatermarkView(const QRectF &frame, QGraphicsItem *parent)
+    : ViewItem(frame, parent), m_pasteboard(std::make_shared<SystemPasteboard>())
 {
     if (CanvasObjectGeometry::isUsableSize(frame.size()))
         m_lastUsableSize = frame.size();
@@ -219,14 +299,9 @@ std::shared_ptr<HnTextView> WqWatermarkView::addText(const QString &text, const 
                                : QRectF(point.x(), point.y(), 100.0, 20.0);
     auto object = ItemOwnership::make<HnTextView>(start);
     object->setObjectType(objectType);
-    object->setDelegateHnTextView(this);
+    adopt(object);
     if (!image)
         object->setAttributedString(newText(text));
-    connect(object.get(), &ViewItem::magnificationGesture, this,
-            [this](ViewItem *view, GestureState state, double magnification, QPointF scenePos) {
-                handleMagnificationGesture(static_cast<HnTextView *>(view),
-                                           {state, convertPointFromScene(scenePos), magnification});
-            });
     addSubview(object.get());
     if (image) {
         object->imageSetting().setPointCenter(point);
@@ -335,11 +410,10 @@ void WqWatermarkView::redo()
 QMenu *WqWatermarkView::operationMenu()
 {
     auto *menu = new QMenu(QStringLiteral("Operation"));
-    // Pasting objects is offered once the object clipboard exists; until then the item
-    // is shown but cannot be chosen.
     QAction *paste = menu->addAction(Localization::text("Paste"));
     paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-    paste->setEnabled(false);
+    paste->setEnabled(getPasteboardText().has_value());
+    connect(paste, &QAction::triggered, this, [this] { pasteObjectAtPoint(m_pointCurrentClicked); });
     QAction *selectEvery = menu->addAction(Localization::text("Select all"));
     selectEvery->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
     connect(selectEvery, &QAction::triggered, this, [this] { selectAll(true); });
@@ -355,6 +429,132 @@ QMenu *WqWatermarkView::operationMenu()
     redoStep->setEnabled(m_undoManager->canRedo());
     connect(redoStep, &QAction::triggered, this, &WqWatermarkView::redo);
     return menu;
+}
+
+void WqWatermarkView::copyTextsToPasteboard(const Objects &objects)
+{
+    if (objects.isEmpty())
+        return;
+    QStringList references;
+    for (const std::shared_ptr<HnTextView> &object : objects)
+        references.append(ObjectPasteboardMarker::reference(object->idTextView()));
+    if (!m_pasteboard->writeStrings(references))
+        return;
+    for (const std::shared_ptr<HnTextView> &object : objects)
+        CopyFlash::start(*object);
+}
+
+std::optional<QString> WqWatermarkView::getPasteboardText() const
+{
+    const QStringList strings = m_pasteboard->strings();
+    if (strings.size() != 1)
+        return std::nullopt;
+    return strings.constFirst();
+}
+
+std::shared_ptr<HnTextView> WqWatermarkView::pasteObjectAtPoint(const QPointF &point)
+{
+    Objects made;
+    std::shared_ptr<HnTextView> last;
+    for (const QString &string : m_pasteboard->strings()) {
+        last = ObjectPasteboardMarker::isReference(string)
+                 ? dumplicateTextViewById(ObjectPasteboardMarker::identifier(string), point)
+                 : addText(string, point, ObjectTypeText);
+        if (last != nullptr)
+            made.append(last);
+    }
+    addUndoNodeForAddingTextView(made);
+    return last;
+}
+
+std::shared_ptr<HnTextView> WqWatermarkView::dumplicateTextViewById(const QString &identifier,
+                                                                    const QPointF &pointCenter)
+{
+    const auto source = std::find_if(m_arrayTextContent.cbegin(), m_arrayTextContent.cend(),
+                                     [&identifier](const std::shared_ptr<HnTextView> &object) {
+                                         return object->idTextView() == identifier;
+                                     });
+    if (source == m_arrayTextContent.cend())
+        return nullptr;
+    const QRectF sourceFrame = (*source)->frame();
+    const std::shared_ptr<HnTextView> copy = (*source)->copy();
+    adopt(copy);
+    putOnTop(copy);
+    copy->imageSetting().setPointCenter(pointCenter);
+    copy->setImageSetting(copy->imageSetting());
+    // An image object keeps its source's size about the new centre.
+    if (copy->objectType() == ObjectTypeImage)
+        takeImageFrame(*copy, sourceFrame);
+    if (m_delegate != nullptr)
+        m_delegate->WqWatermarkViewDelegateTextViewDidAddText(this);
+    return copy;
+}
+
+void WqWatermarkView::matrixDuplicateObjectsArray(const Objects &objects, qint64 rows, qint64 cols)
+{
+    for (const std::shared_ptr<HnTextView> &object : objects)
+        matrixDuplicateObject(object, rows, cols);
+}
+
+void WqWatermarkView::matrixDuplicateObject(const std::shared_ptr<HnTextView> &object, qint64 rows, qint64 cols)
+{
+    if (rows < 1 || cols < 1)
+        return;
+    const int gridRows = int(std::min<qint64>(rows, kMatrixDuplicateMaximum));
+    const int gridColumns = int(std::min<qint64>(cols, kMatrixDuplicateMaximum));
+    const QRectF source = object->frame();
+    const double fontFactor = CanvasObjectGeometry::gridFontFactor(gridRows, gridColumns);
+    Objects made;
+    made.reserve(gridRows * gridColumns);
+    for (int row = 0; row < gridRows; ++row) {
+        for (int column = 0; column < gridColumns; ++column) {
+            const QRectF cell =
+                CanvasObjectGeometry::gridCopyFrame(source, frame().size(), row, column, gridRows, gridColumns);
+            const std::shared_ptr<HnTextView> copy = object->copy();
+            adopt(copy);
+            copy->imageSetting().setPointCenter(cell.center());
+            if (copy->objectType() == ObjectTypeImage)
+                takeImageFrame(*copy, cell);
+            else
+                copy->scaleWholeText(fontFactor);
+            putOnTop(copy);
+            if (m_delegate != nullptr)
+                m_delegate->WqWatermarkViewDelegateTextViewDidAddText(this);
+            reportSelectionChange();
+            made.append(copy);
+        }
+    }
+    initSubView();
+    addUndoNodeForAddingTextView(made);
+}
+
+QVariantMap WqWatermarkView::dictSettingFromView() const
+{
+    return savedDesign().toDictionary();
+}
+
+QString WqWatermarkView::saveViewsToDictSetting()
+{
+    SavedDesign design = savedDesign();
+    const QList<SavedDesignWriter::Picture> pictures = pictureFiles(m_arrayTextContent, design);
+    const SavedDesignWriter writer(design.settingId, design.toDictionary(), textFiles(m_arrayTextContent), pictures);
+    const QPointer<WqWatermarkView> canvas(this);
+    const QString settingId = design.settingId;
+    SavedDesignWriter::writeInBackground(writer, [canvas, settingId](bool saved) {
+        if (canvas != nullptr)
+            Q_EMIT canvas->designSaved(settingId, saved);
+    });
+    return settingId;
+}
+
+void WqWatermarkView::restoreViewsFromDict(const QVariantMap &design)
+{
+    const quint64 request = ++m_restoreRequest;
+    const QPointer<WqWatermarkView> canvas(this);
+    SavedDesignReader::readInBackground(design, [canvas, request](const SavedDesignReader::Contents &contents) {
+        if (canvas != nullptr && canvas->m_restoreRequest == request)
+            canvas->applyRestoredDesign(contents);
+    });
 }
 
 void WqWatermarkView::handleClickGestureImageView(const QPointF &location)
@@ -397,7 +597,7 @@ void WqWatermarkView::handleMagnificationGesture(HnTextView *object, const Gestu
     switch (record.state) {
     case GestureState::Began:
         finishGesture(m_pinchGesture, &completeScaling);
-        m_pinchGesture.begin(gestureObjects(object), &scalingRecord);
+        m_pinchGesture.begin(commandObjects(object), &scalingRecord);
         m_pinchAlone = !object->bSelected();
         return;
     case GestureState::Changed:
@@ -480,21 +680,83 @@ void WqWatermarkView::HnTextViewDelegateRemove(HnTextView *view)
     removeArrayTexts(removed);
 }
 
-// Copying, duplicating and restacking objects are commands of the object clipboard and
-// the layering, which are not part of this canvas yet: their menu items reach this far.
-void WqWatermarkView::HnTextViewDelegateDumplicate(HnTextView *) {}
-void WqWatermarkView::HnTextViewDelegateKeyDownCommandC(HnTextView *) {}
-void WqWatermarkView::HnTextViewDelegateLayerTop(HnTextView *) {}
-void WqWatermarkView::HnTextViewDelegateLayerUp(HnTextView *) {}
-void WqWatermarkView::HnTextViewDelegateLayerDown(HnTextView *) {}
-void WqWatermarkView::HnTextViewDelegateLayerBottom(HnTextView *) {}
+// Duplicates land beside their sources, deselected, so the sources stay the selection.
+void WqWatermarkView::HnTextViewDelegateDumplicate(HnTextView *view)
+{
+    Objects made;
+    for (const std::shared_ptr<HnTextView> &object : commandObjects(view)) {
+        const QPointF center = object->imageSetting().pointCenter() + QPointF(kDuplicateOffset, kDuplicateOffset);
+        if (const std::shared_ptr<HnTextView> copy = dumplicateTextViewById(object->idTextView(), center)) {
+            copy->setBSelected(false);
+            made.append(copy);
+        }
+    }
+    addUndoNodeForAddingTextView(made);
+}
+
+void WqWatermarkView::HnTextViewDelegateKeyDownCommandC(HnTextView *view)
+{
+    copyTextsToPasteboard(commandObjects(view));
+}
+
+// No restacking records a step. The list and the child items change together.
+void WqWatermarkView::HnTextViewDelegateLayerTop(HnTextView *view)
+{
+    for (const std::shared_ptr<HnTextView> &object : commandObjects(view)) {
+        if (!m_arrayTextContent.removeOne(object))
+            continue;
+        m_arrayTextContent.append(object);
+        addSubview(object.get());
+    }
+}
+
+// Taken from the top down, so an object moved up is not met again; the top one stays.
+void WqWatermarkView::HnTextViewDelegateLayerUp(HnTextView *view)
+{
+    const Objects objects = commandObjects(view);
+    for (auto it = objects.crbegin(); it != objects.crend(); ++it) {
+        const qsizetype index = m_arrayTextContent.indexOf(*it);
+        if (index < 0 || index == m_arrayTextContent.size() - 1)
+            continue;
+        const std::shared_ptr<HnTextView> above = m_arrayTextContent.at(index + 1);
+        m_arrayTextContent.move(index, index + 1);
+        above->stackBefore(it->get());
+    }
+}
+
+// Taken from the bottom up; the bottom one stays.
+void WqWatermarkView::HnTextViewDelegateLayerDown(HnTextView *view)
+{
+    for (const std::shared_ptr<HnTextView> &object : commandObjects(view)) {
+        const qsizetype index = m_arrayTextContent.indexOf(object);
+        if (index <= 0)
+            continue;
+        const std::shared_ptr<HnTextView> below = m_arrayTextContent.at(index - 1);
+        m_arrayTextContent.move(index, index - 1);
+        object->stackBefore(below.get());
+    }
+}
+
+// Taken from the top down, each under the bottom one, so the set keeps its order.
+void WqWatermarkView::HnTextViewDelegateLayerBottom(HnTextView *view)
+{
+    const Objects objects = commandObjects(view);
+    for (auto it = objects.crbegin(); it != objects.crend(); ++it) {
+        const qsizetype index = m_arrayTextContent.indexOf(*it);
+        if (index <= 0)
+            continue;
+        const std::shared_ptr<HnTextView> bottom = m_arrayTextContent.constFirst();
+        m_arrayTextContent.move(index, 0);
+        (*it)->stackBefore(bottom.get());
+    }
+}
 
 void WqWatermarkView::HnTextViewDelegateRotateChange(HnTextView *view, double degree, GestureState state)
 {
     switch (state) {
     case GestureState::Began:
         finishGesture(m_rotateGesture, &completeSettings);
-        m_rotateGesture.begin(gestureObjects(view), &settingsRecord<UndoRotateObject>);
+        m_rotateGesture.begin(commandObjects(view), &settingsRecord<UndoRotateObject>);
         for (GestureStep::Participant &participant : m_rotateGesture.participants())
             participant.startRotation = participant.object->imageSetting().rotateDegreeFrame();
         return;
@@ -522,7 +784,7 @@ void WqWatermarkView::HnTextViewDelegateCenterPointChanged(HnTextView *view, con
     case GestureState::Began:
         // A gesture that begins while another of its kind still runs ends that one first.
         finishGesture(m_moveGesture, &completeSettings);
-        m_moveGesture.begin(gestureObjects(view), &settingsRecord<UndoMoveObject>);
+        m_moveGesture.begin(commandObjects(view), &settingsRecord<UndoMoveObject>);
         return;
     case GestureState::Changed: {
         auto &participants = m_moveGesture.participants();
@@ -595,6 +857,14 @@ bool WqWatermarkView::keyDown(QKeyEvent *event)
         removeArrayTexts(getArrayBySelectedStatus(true, ObjectTypeAny));
         return true;
     }
+    if (event->matches(QKeySequence::Copy)) {
+        copyTextsToPasteboard(getArrayBySelectedStatus(true, ObjectTypeAny));
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteObjectAtPoint(m_pointCurrentClicked);
+        return true;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (!modifiers.testFlag(Qt::ControlModifier))
         return false;
@@ -662,7 +932,81 @@ void WqWatermarkView::reportSelectionChange()
         m_delegate->WqWatermarkViewDelegateTextViewSelectedStatusChanged(this);
 }
 
-WqWatermarkView::Objects WqWatermarkView::gestureObjects(HnTextView *view) const
+SavedDesign WqWatermarkView::savedDesign() const
+{
+    SavedDesign design;
+    design.versionString = QCoreApplication::applicationVersion();
+    design.settingId = nextSettingId();
+    design.createTime = design.settingId;
+    design.canvasSize = frame().size();
+    for (const std::shared_ptr<HnTextView> &object : m_arrayTextContent)
+        design.objects.append(object->savedDesignObject());
+    design.settingName = SavedDesign::settingNameOf(design.objects);
+    return design;
+}
+
+// A design without a usable canvas size gives no ratio: its objects keep their numbers.
+void WqWatermarkView::applyRestoredDesign(const SavedDesignReader::Contents &contents)
+{
+    removeArrayTexts(m_arrayTextContent);
+    const QSizeF zoom =
+        CanvasObjectGeometry::zoomRatio(contents.design.canvasSize, frame().size()).value_or(QSizeF(1.0, 1.0));
+    Objects restored;
+    for (qsizetype i = 0; i < contents.design.objects.size(); ++i)
+        restored.append(restoredObject(contents.design.objects.at(i), contents.texts.at(i), contents.pictures.at(i), zoom));
+    updateTextViewUI();
+    addUndoNodeForAddingTextView(restored);
+    Q_EMIT designRestored();
+}
+
+// A text object takes its size from its text, so its saved frame is not read; every
+// object is laid out about its scaled centre.
+std::shared_ptr<HnTextView> WqWatermarkView::restoredObject(const SavedDesignObject &saved, const RichText &text,
+                                                            const QImage &picture, const QSizeF &zoom)
+{
+    const auto object = ItemOwnership::make<HnTextView>();
+    adopt(object);
+    putOnTop(object);
+    object->setBSelected(saved.bSelected);
+    object->setModeOperation(textViewModeOf(saved.modeOperation));
+    if (!saved.idTextView.isEmpty())
+        object->setIdTextView(saved.idTextView);
+    object->setObjectType(saved.objectType);
+    object->viewCropImage()->setImageSetting(saved.pictureSetting);
+    if (saved.objectType == ObjectTypeText)
+        object->setAttributedString(text);
+    object->setImageSetting(saved.imageSetting);
+    using G = CanvasObjectGeometry;
+    const QRectF scaled(G::laidOutCoordinate(saved.frame.x() * zoom.width()),
+                        G::laidOutCoordinate(saved.frame.y() * zoom.height()),
+                        G::laidOutSide(saved.frame.width() * zoom.width()),
+                        G::laidOutSide(saved.frame.height() * zoom.height()));
+    if (saved.objectType == ObjectTypeImage)
+        object->setFrame(scaled);
+    else
+        object->scaleWholeText(G::fontFactor(zoom));
+    const QPointF center = G::scaledCenter(saved.imageSetting.pointCenter(), zoom);
+    object->imageSetting().setPointCenter(QPointF(G::laidOutCoordinate(center.x()), G::laidOutCoordinate(center.y())));
+    object->updateTextViewUI();
+    if (saved.objectType == ObjectTypeImage) {
+        object->setFrame(scaled);
+        if (!picture.isNull())
+            object->viewCropImage()->setImageCurrent(picture);
+    }
+    return object;
+}
+
+void WqWatermarkView::adopt(const std::shared_ptr<HnTextView> &object)
+{
+    object->setDelegateHnTextView(this);
+    connect(object.get(), &ViewItem::magnificationGesture, this,
+            [this](ViewItem *view, GestureState state, double magnification, QPointF scenePos) {
+                handleMagnificationGesture(static_cast<HnTextView *>(view),
+                                           {state, convertPointFromScene(scenePos), magnification});
+            });
+}
+
+WqWatermarkView::Objects WqWatermarkView::commandObjects(HnTextView *view) const
 {
     if (!view->bSelected())
         return {shared(view)};

@@ -8,6 +8,8 @@
 #include "canvas/WatermarkViewMode.h"
 #include "design/CanvasDesign.h"
 #include "design/ObjectType.h"
+#include "design/SavedDesign.h"
+#include "design/SavedDesignReader.h"
 #include "records/ImageSetting.h"
 #include "records/TavWatermarkTextProperty.h"
 
@@ -17,11 +19,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HnTextView;
 class HnUndoManager;
 class HnUndoNode;
 class HnUndoObject;
+class Pasteboard;
 class QMenu;
 class WqWatermarkViewDelegate;
 
@@ -30,7 +34,10 @@ class WqWatermarkViewDelegate;
 // switches them between the canvas modes, adds objects where the user clicks, answers
 // selection queries, removes objects, widens a drag, a turn or a click to the other
 // selected objects, scales objects by pinching, rescales every object when its own size
-// changes, and turns every change into one step of its own undo history.
+// changes, and turns every change into one step of its own undo history. Objects are
+// copied to the pasteboard as references and pasted back, duplicated, copied into a grid
+// over the canvas and restacked; the design is saved to the template store and restored
+// from it at another size.
 //
 // The canvas and the steps of its history share its objects (ItemOwnership), so an object
 // taken off the canvas lives on while a step can bring it back. The output copy of the
@@ -48,6 +55,11 @@ public:
     static constexpr double kNewTextFontSize = 20.0;
     // A new image object's side.
     static constexpr double kNewImageSide = 100.0;
+    // A duplicate lands this far right of and above its source.
+    static constexpr double kDuplicateOffset = 10.0;
+    // A grid of copies has at most this many rows and at most this many columns; larger
+    // requests are held to it. The grid window tells the user.
+    static constexpr int kMatrixDuplicateMaximum = 100;
 
     explicit WqWatermarkView(const QRectF &frame = QRectF(), QGraphicsItem *parent = nullptr);
     ~WqWatermarkView() override;
@@ -66,6 +78,9 @@ public:
     const std::shared_ptr<ImageSetting> &imageSettingOfParentView() const { return m_imageSettingOfParentView; }
     void setImageSettingOfParentView(const std::shared_ptr<ImageSetting> &setting);
     const Objects &arrayTextContent() const { return m_arrayTextContent; }
+    // Where copies go and pastes come from: the desktop's clipboard unless set.
+    const std::shared_ptr<Pasteboard> &pasteboard() const { return m_pasteboard; }
+    void setPasteboard(const std::shared_ptr<Pasteboard> &pasteboard) { m_pasteboard = pasteboard; }
     WatermarkViewMode modeOperation() const { return m_modeOperation; }
     void setModeOperation(WatermarkViewMode mode);
 
@@ -104,6 +119,39 @@ public:
     // A new menu, owned by the caller.
     QMenu *operationMenu();
 
+    // Puts a reference to each object on the pasteboard, in the given order, in place of
+    // what it held, and flashes each object once the pasteboard has them. With no objects
+    // the pasteboard keeps what it holds.
+    void copyTextsToPasteboard(const Objects &objects);
+    // The pasteboard's string when it holds exactly one.
+    std::optional<QString> getPasteboardText() const;
+    // Makes, for each string on the pasteboard, a copy of the object a reference names
+    // (when that object is on the canvas) centred on the point, or a text object holding
+    // a string that is no reference with its lower-left corner there; all of them one
+    // Adding step. Returns what the last string made.
+    std::shared_ptr<HnTextView> pasteObjectAtPoint(const QPointF &point);
+    // Puts a copy of the first object with the identifier on top, centred on the point;
+    // none when no object has it. Records nothing.
+    std::shared_ptr<HnTextView> dumplicateTextViewById(const QString &identifier, const QPointF &pointCenter);
+    // Fills a grid of rows by columns cells over the canvas with shrunken copies of each
+    // object in turn: one Adding step per object. Rows or columns below 1 make nothing;
+    // each is held to kMatrixDuplicateMaximum.
+    void matrixDuplicateObjectsArray(const Objects &objects, qint64 rows, qint64 cols);
+    void matrixDuplicateObject(const std::shared_ptr<HnTextView> &object, qint64 rows, qint64 cols);
+
+    // The design as the template store keeps it, under a new id.
+    QVariantMap dictSettingFromView() const;
+    // Stores the design, with one RTF file per text object and one PNG file per distinct
+    // picture, in the template store. The files are written on the design file thread
+    // from a frozen copy, so the canvas can go on at once; designSaved follows on the GUI
+    // thread. Returns the design's id.
+    QString saveViewsToDictSetting();
+    // Replaces the objects by those of a stored design, scaled from the canvas size at
+    // saving to the present one: one Removing step when there were objects, and one
+    // Adding step. Its files are read on the design file thread; designRestored follows
+    // once the objects are in place. A later restore supersedes one still being read.
+    void restoreViewsFromDict(const QVariantMap &design);
+
     // Handlers, in the canvas's coordinates.
     void handleClickGestureImageView(const QPointF &location);
     void handleContextMenu(const QPointF &location, const QPoint &screenPos);
@@ -141,6 +189,9 @@ public:
 
 Q_SIGNALS:
     void fileInfoUpdated();
+    // The design with that id is in the store, or could not be written and left nothing.
+    void designSaved(const QString &settingId, bool saved);
+    void designRestored();
 
 protected:
     void initValue() override;
@@ -155,9 +206,15 @@ private:
     void putOnTop(const std::shared_ptr<HnTextView> &object);
     void takeOff(const std::shared_ptr<HnTextView> &object);
     void reportSelectionChange();
-    // The objects a gesture on the view moves: every selected one when it is selected,
-    // else the view alone; bottom first.
-    Objects gestureObjects(HnTextView *view) const;
+    // Makes the canvas the object's delegate and the target of its pinches.
+    void adopt(const std::shared_ptr<HnTextView> &object);
+    // The objects a gesture or command on the view acts on: every selected one when it
+    // is selected, else the view alone; bottom first.
+    Objects commandObjects(HnTextView *view) const;
+    SavedDesign savedDesign() const;
+    void applyRestoredDesign(const SavedDesignReader::Contents &contents);
+    std::shared_ptr<HnTextView> restoredObject(const SavedDesignObject &saved, const RichText &text,
+                                               const QImage &picture, const QSizeF &zoom);
     void recordTextChange(HnTextView *view);
     void rescaleObject(HnTextView &object, const QSizeF &zoom);
     void pinchObject(GestureStep::Participant &participant, bool alone, double magnification);
@@ -180,4 +237,7 @@ private:
     // The pinched object was not selected: it is scaled alone.
     bool m_pinchAlone = false;
     QString m_fileInfoPathInFlight;
+    std::shared_ptr<Pasteboard> m_pasteboard;
+    // Counts restores asked for; only the latest is applied.
+    quint64 m_restoreRequest = 0;
 };

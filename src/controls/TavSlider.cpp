@@ -134,7 +134,9 @@ void TavSlider::moveKnobToPointer(const QPoint &pointer)
     if (knob.contains(pointer))
         return;
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    const int span = groove.width() - knob.width();
-    const int offset = pointer.x() - groove.x() - knob.width() / 2;
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const int span = horizontal ? groove.width() - knob.width() : groove.height() - knob.height();
+    const int offset = horizontal ? pointer.x() - groove.x() - knob.width() / 2
+                                  : pointer.y() - groove.y() - knob.height() / 2;
     setSliderPosition(QStyle::sliderValueFromPosition(minimum(), maximum(), offset, span, option.upsideDown));
 }

@@ -4,7 +4,7 @@
 
 #include <QSlider>
 
-// The program's horizontal slider over a range of reals. A value set from code is kept as
+// The program's slider over a range of reals, horizontal unless its orientation is set. A value set from code is kept as
 // given (a slider set to 0.125 reads 0.125) and reports nothing; the knob shows it at the
 // nearest of its steps. The user's changes arrive as triggered(), and a press and release
 // of the left button are reported on their own, so a panel can record an undo step at

@@ -32,6 +32,16 @@ QSizeF CanvasObjectGeometry::atLeastMinimum(const QSizeF &size)
     return QSizeF(std::max(kMinimumSide, size.width()), std::max(kMinimumSide, size.height()));
 }
 
+double CanvasObjectGeometry::laidOutCoordinate(double value)
+{
+    return std::isnan(value) ? 0.0 : std::clamp(value, -kLargestCoordinate, kLargestCoordinate);
+}
+
+double CanvasObjectGeometry::laidOutSide(double value)
+{
+    return std::isnan(value) ? kMinimumSide : std::clamp(value, kMinimumSide, kLargestCoordinate);
+}
+
 bool CanvasObjectGeometry::isUsableSize(const QSizeF &size)
 {
     return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0.0
@@ -58,4 +68,16 @@ QPointF CanvasObjectGeometry::scaledCenter(const QPointF &center, const QSizeF &
 QSizeF CanvasObjectGeometry::scaledSize(const QSizeF &size, const QSizeF &zoom)
 {
     return atLeastMinimum(QSizeF(size.width() * zoom.width(), size.height() * zoom.height()));
+}
+
+QRectF CanvasObjectGeometry::gridCopyFrame(const QRectF &frame, const QSizeF &canvasSize, int row, int column,
+                                           int rows, int columns)
+{
+    return QRectF(column * canvasSize.width() / columns + frame.x() / columns,
+                  row * canvasSize.height() / rows + frame.y() / rows, frame.width() / columns, frame.height() / rows);
+}
+
+double CanvasObjectGeometry::gridFontFactor(int rows, int columns)
+{
+    return std::max(1.0 / columns, 1.0 / rows);
 }

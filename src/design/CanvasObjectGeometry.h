@@ -17,6 +17,9 @@ public:
     static constexpr double kEmptyTextSide = 20.0;
     // No scaling makes a side smaller.
     static constexpr double kMinimumSide = 1.0;
+    // Places and sides from outside the program (a stored design) stay within this far
+    // from the origin, far beyond any picture, so every layout and drawing stays finite.
+    static constexpr double kLargestCoordinate = 1.0e6;
 
     // A text object around its text: the text's width plus the padding by its height, or
     // kEmptyTextSide square without text.
@@ -29,6 +32,11 @@ public:
     static QRectF frameAround(const QPointF &center, const QSizeF &size);
     // Sides held at kMinimumSide or more.
     static QSizeF atLeastMinimum(const QSizeF &size);
+    // A coordinate from outside as the layout takes it: finite (0 for none) and within
+    // kLargestCoordinate of the origin.
+    static double laidOutCoordinate(double value);
+    // A side from outside: finite and from kMinimumSide to kLargestCoordinate.
+    static double laidOutSide(double value);
 
     // Both sides finite and above zero: a size that gives a ratio to scale objects by.
     static bool isUsableSize(const QSizeF &size);
@@ -37,5 +45,13 @@ public:
     // The font factor of a rescale: the ratio farther from 1, the width's on a tie.
     static double fontFactor(const QSizeF &zoom);
     static QPointF scaledCenter(const QPointF &center, const QSizeF &zoom);
+
+    // The frame of the copy in row `row` (0 at the bottom) and column `column` (0 at the
+    // left) of a grid that divides the canvas: the frame as it would stand if the whole
+    // canvas were shrunk into that cell.
+    static QRectF gridCopyFrame(const QRectF &frame, const QSizeF &canvasSize, int row, int column, int rows,
+                                int columns);
+    // A text copy's fonts shrink by the larger of 1/rows and 1/columns.
+    static double gridFontFactor(int rows, int columns);
     static QSizeF scaledSize(const QSizeF &size, const QSizeF &zoom);
 };

@@ -18,7 +18,8 @@ class QColor;
 // RtfWriter writes), and skips everything else: ignorable and unknown destinations,
 // pictures, binary data, style sheets, fields' instructions. Text bytes and \'hh
 // escapes are decoded in the document's code page (\ansicpg, Windows-1252 when none)
-// or in the code page of the font's character set; \uN takes its \ucN fallback.
+// or in the code page of the font's character set; \uN takes its \ucN fallback. Font
+// sizes are read as the program keeps them (TextFontSize), with their fraction.
 //
 // Files come from disk, so the reader walks the input once with an explicit stack of
 // groups (no recursion) and stops with an error when the groups nest deeper than

@@ -1,5 +1,7 @@
 #include "platform/TextFontSize.h"
 
+#include "platform/RichTextFormat.h"
+
 #include <QTextCharFormat>
 
 #include <algorithm>
@@ -12,13 +14,12 @@ double TextFontSize::of(const QTextCharFormat &format)
         if (std::isfinite(size) && size > 0.0)
             return size;
     }
-    if (format.hasProperty(QTextFormat::FontPixelSize))
-        return std::max(0, format.intProperty(QTextFormat::FontPixelSize));
-    return 0.0;
+    return std::max(0.0, RichTextFormat::fontSize(format));
 }
 
 void TextFontSize::set(QTextCharFormat &format, double size)
 {
     format.clearProperty(QTextFormat::FontPixelSize);
+    format.clearProperty(RichTextFormat::FontSize);
     format.setProperty(QTextFormat::FontPointSize, std::clamp(size, kMinimum, kMaximum));
 }

@@ -94,6 +94,8 @@ public:
     WatermarkColorMode modeColorBackground() const { return m_modeColorBackground; }
     void setModeColorBackground(WatermarkColorMode modeColorBackground) { m_modeColorBackground = modeColorBackground; }
     const TavShadowProperty &tavShadowProperty() const { return m_tavShadowProperty; }
+    // The shadow itself, for an editor that changes it in place.
+    TavShadowProperty &tavShadowProperty() { return m_tavShadowProperty; }
     void setTavShadowProperty(const TavShadowProperty &tavShadowProperty) { m_tavShadowProperty = tavShadowProperty; }
     const QString &nameFont() const { return m_nameFont; }
     void setNameFont(const QString &nameFont) { m_nameFont = nameFont; }

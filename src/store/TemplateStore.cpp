@@ -2,6 +2,7 @@
 
 #include "imaging/ImageMethods.h"
 #include "platform/AtomicFile.h"
+#include "platform/ImageFileReader.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/RtfReader.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QUuid>
 
 namespace {
 
@@ -129,7 +131,11 @@ bool TemplateStore::isStoreReadable(const QString &filePath)
 
 bool TemplateStore::saveWatermarkSettingDictionary(const QString &settingId, const QVariantMap &dictionary)
 {
-    const QString path = companionPath(settingId, settingId, QStringLiteral(".plist"));
+    return writeDictionary(companionPath(settingId, settingId, QStringLiteral(".plist")), dictionary);
+}
+
+bool TemplateStore::writeDictionary(const QString &path, const QVariantMap &dictionary)
+{
     if (!prepareStoreWrite(path))
         return false;
     QString error;
@@ -236,6 +242,53 @@ QString TemplateStore::saveImageAsPNGFile(const QImage &image, const QString &fu
     if (!prepareStoreWrite(fullPath))
         return QString();
     return ImageMethods::saveAsPNGWithName(image, fullPath) ? fullPath : QString();
+}
+
+QImage TemplateStore::loadWatermarkSettingImage(const QString &settingId, const QString &fileName)
+{
+    const QString path = companionPath(settingId, fileName, QString());
+    if (path.isEmpty() || !isStoreReadable(path) || !QFileInfo(path).isFile())
+        return QImage();
+    return ImageFileReader::read(path);
+}
+
+// The name starts with a point and is no design's id, so listings pass over the folder.
+QString TemplateStore::createStagingFolder()
+{
+    const QString store = storeFolder();
+    if (!existsOrDangles(store) && !QDir().mkpath(store)) {
+        qCWarning(lcOrvalen).noquote() << "Error: Create folder failed" << store;
+        return QString();
+    }
+    const QString name = QStringLiteral(".staging-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!QDir(store).mkdir(name) || !isDesignFolderInsideStore(store + u'/' + name)) {
+        qCWarning(lcOrvalen) << "Cannot make a staging folder in the design store" << store;
+        return QString();
+    }
+    return name;
+}
+
+bool TemplateStore::saveStagedWatermarkSettingDictionary(const QString &stagingId, const QString &settingId,
+                                                         const QVariantMap &dictionary)
+{
+    return writeDictionary(companionPath(stagingId, settingId, QStringLiteral(".plist")), dictionary);
+}
+
+bool TemplateStore::commitStagingFolder(const QString &stagingId, const QString &settingId)
+{
+    const QString staging = designFolder(stagingId);
+    const QString target = designFolder(settingId);
+    if (staging.isEmpty() || target.isEmpty() || !isDesignFolderInsideStore(staging))
+        return false;
+    if (existsOrDangles(target)) {
+        qCWarning(lcOrvalen) << "Refused to replace the stored design" << settingId;
+        return false;
+    }
+    if (!QDir().rename(staging, target)) {
+        qCWarning(lcOrvalen) << "Cannot move the written design into place" << target;
+        return false;
+    }
+    return true;
 }
 
 std::optional<QVariantMap> TemplateStore::loadDictionaryFromFile(const QString &fullPath)

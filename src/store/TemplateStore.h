@@ -49,6 +49,25 @@ public:
     static QString watermarkSettingImagePath(const QString &settingId, const QString &name);
     // Writes a picture companion: fullPath must lie in a design folder of the store.
     static QString saveImageAsPNGFile(const QImage &image, const QString &fullPath);
+    // A picture of the design: only a regular file, no link, directly inside the design's
+    // folder; a null image otherwise.
+    static QImage loadWatermarkSettingImage(const QString &settingId, const QString &fileName);
+
+    // A whole design is written into a new staging folder inside the store, which no
+    // listing shows: its name stands in for the design id in the companion functions
+    // above, the property list goes in with saveStagedWatermarkSettingDictionary, and
+    // commitStagingFolder gives the folder the design's id once every file is in it.
+    // A staging folder that is not committed is removed with deleteWatermarkSetting.
+    // Returns the staging folder's name, or an empty one when the store cannot be written.
+    static QString createStagingFolder();
+    static bool saveStagedWatermarkSettingDictionary(const QString &stagingId, const QString &settingId,
+                                                     const QVariantMap &dictionary);
+    // False, leaving the staging folder as it was, when a design of that id exists.
+    static bool commitStagingFolder(const QString &stagingId, const QString &settingId);
+
+    // A name that may become a path component of the store: not empty, no "/", not "."
+    // or "..", no NUL.
+    static bool isSafeComponent(const QString &name);
 
     static std::optional<QVariantMap> loadDictionaryFromFile(const QString &fullPath);
     // Names of every item below the folder, subfolders and hidden items included;
@@ -62,13 +81,13 @@ public:
                                              bool overwrite);
 
 private:
-    static bool isSafeComponent(const QString &name);
     static bool isSafeRelativeFolder(const QString &folder);
     static QString storeFolder();
     static QString designFolder(const QString &settingId);
     static QString companionPath(const QString &settingId, const QString &name, const QString &suffix);
     static bool isDesignFolderInsideStore(const QString &folder);
     static bool prepareStoreWrite(const QString &filePath);
+    static bool writeDictionary(const QString &path, const QVariantMap &dictionary);
     static bool isStoreReadable(const QString &filePath);
     static void makeFolderForFile(const QString &filePath);
     static QString freePathFor(const QString &path);

@@ -22,8 +22,14 @@ public:
         views.append(view);
         paths.append(filePath);
     }
+    void dropImageComplete(DragDropImageView *view, const QImage &image) override
+    {
+        views.append(view);
+        pictures.append(image.size());
+    }
     QList<DragDropImageView *> views;
     QStringList paths;
+    QList<QSize> pictures;
 };
 
 QImage picture(const QSize &size, Qt::GlobalColor color)
@@ -73,11 +79,13 @@ void TestDragDropImageView::dropReportsPathAndShowsPicture_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("reported");
     QTest::addColumn<QSize>("shown");
-    QTest::newRow("image file and string") << "imageFileAndString" << true << "image" << QSize(40, 20);
-    QTest::newRow("other file") << "textFile" << true << "text" << QSize(0, 0);
-    QTest::newRow("image data only") << "imageData" << true << "" << QSize(8, 6);
-    QTest::newRow("string only") << "string" << true << "/some/where.jpg" << QSize(0, 0);
-    QTest::newRow("empty string") << "emptyString" << false << "" << QSize(0, 0);
+    QTest::addColumn<bool>("pictureReported");
+    QTest::newRow("image file and string") << "imageFileAndString" << true << "image" << QSize(40, 20) << false;
+    QTest::newRow("other file") << "textFile" << true << "text" << QSize(0, 0) << false;
+    QTest::newRow("image data only") << "imageData" << true << "" << QSize(8, 6) << true;
+    QTest::newRow("image data and caption") << "imageDataAndString" << true << "" << QSize(8, 6) << true;
+    QTest::newRow("string only") << "string" << true << "/some/where.jpg" << QSize(0, 0) << false;
+    QTest::newRow("empty string") << "emptyString" << false << "" << QSize(0, 0) << false;
 }
 
 void TestDragDropImageView::dropReportsPathAndShowsPicture()
@@ -86,6 +94,7 @@ void TestDragDropImageView::dropReportsPathAndShowsPicture()
     QFETCH(bool, accepted);
     QFETCH(QString, reported);
     QFETCH(QSize, shown);
+    QFETCH(bool, pictureReported);
     SceneDriver driver;
     auto *view = new DragDropImageView(QRectF(50, 50, 100, 100));
     DropRecorder recorder;
@@ -97,8 +106,10 @@ void TestDragDropImageView::dropReportsPathAndShowsPicture()
         data->setText(QStringLiteral("a caption"));
     } else if (kind == QLatin1String("textFile")) {
         data->setUrls({QUrl::fromLocalFile(m_textPath)});
-    } else if (kind == QLatin1String("imageData")) {
+    } else if (kind.startsWith(QLatin1String("imageData"))) {
         data->setImageData(picture(QSize(8, 6), Qt::blue));
+        if (kind.endsWith(QLatin1String("String")))
+            data->setText(QStringLiteral("a caption"));
     } else if (kind == QLatin1String("string")) {
         data->setText(QStringLiteral("/some/where.jpg"));
     } else {
@@ -109,6 +120,7 @@ void TestDragDropImageView::dropReportsPathAndShowsPicture()
                                                                 : reported;
     QCOMPARE(driver.dropData(driver.viewportPoint(view, QPointF(50, 50)), data.get()), accepted);
     QCOMPARE(recorder.paths, expected.isEmpty() ? QStringList() : QStringList{expected});
+    QCOMPARE(recorder.pictures, pictureReported ? QList<QSize>{shown} : QList<QSize>());
     QCOMPARE(view->image().size(), shown);
     QVERIFY(!view->highlight());
 }

@@ -20,6 +20,7 @@ public:
         frames.append(view->frame());
     }
     void dropComplete(DragDropImageView *, const QString &filePath) override { drops.append(filePath); }
+    void dropImageComplete(DragDropImageView *, const QImage &) override {}
     QList<QRectF> frames;
     QStringList drops;
 };

@@ -4,6 +4,8 @@
 #include "canvas/VoViewCropImage.h"
 #include "canvas/WqWatermarkView.h"
 #include "canvas/WqWatermarkViewDelegate.h"
+#include "support/CanvasFixtures.h"
+#include "support/RecordingCanvasDelegate.h"
 #include "support/RichTextFixtures.h"
 #include "support/SceneDriver.h"
 #include "undo/HnUndoManager.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,42 +24,14 @@
 
 namespace {
 
-class RecordingCanvasDelegate : public WqWatermarkViewDelegate
-{
-public:
-    QStringList calls;
-
-    void WqWatermarkViewDelegateTextViewDidChangeSelection(WqWatermarkView *, HnTextView *) override
-    {
-        calls << "DidChangeSelection";
-    }
-    void WqWatermarkViewDelegateTextViewDidAddText(WqWatermarkView *) override { calls << "DidAddText"; }
-    void WqWatermarkViewDelegateTextViewSelectedStatusChanged(WqWatermarkView *) override
-    {
-        calls << "SelectedStatusChanged";
-    }
-};
-
 QList<double> sizesOf(const HnTextView &object)
 {
     return RichTextFixtures::sizesOf(*object.textStorage());
 }
 
-double fontSize(const HnTextView &object)
-{
-    return sizesOf(object).constFirst();
-}
-
 QPointF centerOf(const HnTextView &object)
 {
     return object.imageSetting().pointCenter();
-}
-
-std::shared_ptr<HnTextView> image(WqWatermarkView &canvas, const QPointF &center, const QSizeF &size)
-{
-    auto object = canvas.addText(QString(), center, ObjectTypeImage);
-    object->setFrame(QRectF(QPointF(0, 0), size));
-    return object;
 }
 
 QStringList menuTitles(QMenu *menu)
@@ -123,6 +98,7 @@ private Q_SLOTS:
     void textEditsRecordWhatChanged();
     void fileInformationFillsWhatIsEmpty();
     void objectsOutliveTheCanvasWithoutIt();
+    void rawPictureDroppedOnAnImageObjectIsTheDesigns();
     void pointerShowsWhereAClickAdds_data();
     void pointerShowsWhereAClickAdds();
 };
@@ -145,12 +121,12 @@ void TestWqWatermarkView::rescaleScalesPlacesSizesAndFonts()
     QFETCH(double, fontFactor);
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
     auto text = canvas.addText(QStringLiteral("Text"), QPointF(40, 60), ObjectTypeText);
-    auto picture = image(canvas, QPointF(200, 100), QSizeF(80, 40));
+    auto picture = CanvasFixtures::image(canvas, QPointF(200, 100), QSizeF(80, 40));
     const QPointF textCenter = centerOf(*text);
     canvas.setFrame(QRectF(QPointF(0, 0), size));
     QCOMPARE(centerOf(*text), QPointF(textCenter.x() * ratio.width(), textCenter.y() * ratio.height()));
     QCOMPARE(text->frame().center(), centerOf(*text));
-    QCOMPARE(fontSize(*text), 20.0 * fontFactor);
+    QCOMPARE(CanvasFixtures::fontSize(*text), 20.0 * fontFactor);
     QCOMPARE(centerOf(*picture), QPointF(200 * ratio.width(), 100 * ratio.height()));
     QCOMPARE(picture->frame().size(), QSizeF(80 * ratio.width(), 40 * ratio.height()));
     QCOMPARE(canvas.zoomRatio(), QSizeF(1, 1));
@@ -162,13 +138,13 @@ void TestWqWatermarkView::sameFrameRescalesOnce()
     auto text = canvas.addText(QStringLiteral("Text"), QPointF(40, 60), ObjectTypeText);
     canvas.setFrame(QRectF(0, 0, 800, 600));
     canvas.setFrame(QRectF(0, 0, 800, 600));
-    QCOMPARE(fontSize(*text), 40.0);
+    QCOMPARE(CanvasFixtures::fontSize(*text), 40.0);
 }
 
 void TestWqWatermarkView::unusableSizeIsSkipped()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
-    auto picture = image(canvas, QPointF(200, 100), QSizeF(80, 40));
+    auto picture = CanvasFixtures::image(canvas, QPointF(200, 100), QSizeF(80, 40));
     canvas.setFrame(QRectF(0, 0, 0, 300));
     QCOMPARE(centerOf(*picture), QPointF(200, 100));
     canvas.setFrame(QRectF(0, 0, std::nan(""), 300));
@@ -193,11 +169,11 @@ void TestWqWatermarkView::alternatingRescalesLeaveTheDesignAsItWas()
 {
     WqWatermarkView canvas(QRectF(0, 0, 1000, 1000));
     auto text = canvas.addText(QStringLiteral("Text"), QPointF(123.4, 567.8), ObjectTypeText);
-    auto picture = image(canvas, QPointF(321.5, 654.25), QSizeF(87.5, 43.25));
+    auto picture = CanvasFixtures::image(canvas, QPointF(321.5, 654.25), QSizeF(87.5, 43.25));
     const QPointF textCenter = centerOf(*text);
     for (int i = 0; i < 20; ++i)
         canvas.setFrame(QRectF(0, 0, i % 2 == 0 ? 320 : 1000, i % 2 == 0 ? 320 : 1000));
-    QVERIFY(std::abs(fontSize(*text) - 20.0) < 1e-9);
+    QVERIFY(std::abs(CanvasFixtures::fontSize(*text) - 20.0) < 1e-9);
     QVERIFY((centerOf(*text) - textCenter).manhattanLength() < 1e-9);
     QVERIFY((centerOf(*picture) - QPointF(321.5, 654.25)).manhattanLength() < 1e-9);
     QVERIFY(std::abs(picture->frame().width() - 87.5) < 1e-9);
@@ -247,7 +223,7 @@ void TestWqWatermarkView::clickAddsByMode()
     if (added == ObjectTypeText) {
         QCOMPARE(object->textStorage()->toPlainText(), QStringLiteral("Text"));
         QCOMPARE(object->frame().topLeft(), QPointF(30, 40));
-        QCOMPARE(fontSize(*object), 20.0);
+        QCOMPARE(CanvasFixtures::fontSize(*object), 20.0);
         QCOMPARE(object->textStorage()->begin().begin().fragment().charFormat().foreground().color(), QColor(Qt::white));
         QVERIFY(object->bSelected());
     } else {
@@ -260,7 +236,7 @@ void TestWqWatermarkView::modesReachTheObjects()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
     auto a = canvas.addText(QStringLiteral("A"), QPointF(10, 10), ObjectTypeText);
-    auto b = image(canvas, QPointF(100, 100), QSizeF(50, 50));
+    auto b = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(50, 50));
     canvas.setModeOperation(WatermarkViewModeRemove);
     QVERIFY(a->bSelected() && b->bSelected());
     QCOMPARE(a->modeOperation(), TextViewModeRemove);
@@ -277,7 +253,7 @@ void TestWqWatermarkView::selectionQueriesGoBottomFirst()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
     auto a = canvas.addText(QStringLiteral("A"), QPointF(10, 10), ObjectTypeText);
-    auto b = image(canvas, QPointF(100, 100), QSizeF(50, 50));
+    auto b = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(50, 50));
     auto c = canvas.addText(QStringLiteral("C"), QPointF(200, 10), ObjectTypeText);
     canvas.selectAll(false);
     c->setBSelected(true);
@@ -381,7 +357,7 @@ void TestWqWatermarkView::dragMovesTheSelectionInOneStep()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
     auto a = canvas.addText(QStringLiteral("A"), QPointF(10, 10), ObjectTypeText);
-    auto b = image(canvas, QPointF(100, 100), QSizeF(50, 50));
+    auto b = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(50, 50));
     auto c = canvas.addText(QStringLiteral("C"), QPointF(200, 10), ObjectTypeText);
     auto d = canvas.addText(QStringLiteral("D"), QPointF(200, 200), ObjectTypeText);
     canvas.selectAll(true);
@@ -447,7 +423,7 @@ void TestWqWatermarkView::rotationTurnsTheOtherSelectedObjects()
 void TestWqWatermarkView::pinchOfAnUnselectedSmallObjectOnlyGrows()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
-    auto small = image(canvas, QPointF(100, 100), QSizeF(8, 40));
+    auto small = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(8, 40));
     pinch(canvas, *small, {-0.1, -0.3, -0.4});
     QCOMPARE(small->frame().size(), QSizeF(8, 40));
     pinch(canvas, *small, {0.1, 0.3, 0.4});
@@ -458,7 +434,7 @@ void TestWqWatermarkView::pinchOfAnUnselectedSmallObjectOnlyGrows()
 void TestWqWatermarkView::pinchAppliesTheGrowthOfThePreviousUpdate()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
-    auto object = image(canvas, QPointF(100, 100), QSizeF(100, 40));
+    auto object = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(100, 40));
     object->setBSelected(true);
     canvas.handleMagnificationGesture(object.get(), {GestureState::Began, {}, 0.0});
     const QList<double> magnifications{0.1, 0.25, 0.3};
@@ -475,21 +451,21 @@ void TestWqWatermarkView::pinchIsOneStepThatUndoes()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
     auto text = canvas.addText(QStringLiteral("Grow"), QPointF(10, 10), ObjectTypeText);
-    auto picture = image(canvas, QPointF(200, 100), QSizeF(60, 30));
+    auto picture = CanvasFixtures::image(canvas, QPointF(200, 100), QSizeF(60, 30));
     canvas.selectAll(true);
     const qsizetype steps = canvas.undoManager().arrayUndoNode().size();
     pinch(canvas, *text, {0.2, 0.5, 0.6, 0.9});
     QCOMPARE(canvas.undoManager().arrayUndoNode().size(), steps + 1);
     QCOMPARE(canvas.undoManager().getPrevNodeName(), QStringLiteral("Scaling 2 Objects"));
-    const double grownFont = fontSize(*text);
+    const double grownFont = CanvasFixtures::fontSize(*text);
     const QSizeF grownPicture = picture->frame().size();
     QVERIFY(grownFont > 20.0 && grownPicture.width() > 60.0);
     canvas.undo();
-    QCOMPARE(fontSize(*text), 20.0);
+    QCOMPARE(CanvasFixtures::fontSize(*text), 20.0);
     QCOMPARE(picture->frame().size(), QSizeF(60, 30));
     QCOMPARE(picture->frame().center(), QPointF(200, 100));
     canvas.redo();
-    QCOMPARE(fontSize(*text), grownFont);
+    QCOMPARE(CanvasFixtures::fontSize(*text), grownFont);
     QCOMPARE(picture->frame().size(), grownPicture);
 }
 
@@ -525,8 +501,8 @@ void TestWqWatermarkView::removeButtonRemovesItsObjectAlone()
 {
     auto *canvas = new WqWatermarkView;
     SceneDriver driver(QSize(400, 300), canvas);
-    auto a = image(*canvas, QPointF(100, 100), QSizeF(60, 60));
-    auto b = image(*canvas, QPointF(250, 100), QSizeF(60, 60));
+    auto a = CanvasFixtures::image(*canvas, QPointF(100, 100), QSizeF(60, 60));
+    auto b = CanvasFixtures::image(*canvas, QPointF(250, 100), QSizeF(60, 60));
     canvas->setModeOperation(WatermarkViewModeRemove);
     QVERIFY(a->bSelected() && b->bSelected());
     driver.click(driver.viewportPoint(b.get(), b->bounds().center()));
@@ -538,7 +514,7 @@ void TestWqWatermarkView::propertySnapshotsUndoInTurn()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
     auto a = canvas.addText(QStringLiteral("A"), QPointF(10, 10), ObjectTypeText);
-    auto b = image(canvas, QPointF(100, 100), QSizeF(50, 50));
+    auto b = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(50, 50));
     canvas.addUndoNodeForChangingProperty({a, b});
     QCOMPARE(canvas.undoManager().getPrevNodeName(), QStringLiteral("Changing Props 2 Objects"));
     a->imageSetting().setWidthImageFrame(20.0);
@@ -571,7 +547,7 @@ void TestWqWatermarkView::everyStepUndoesAndRedoes()
     QFETCH(QString, action);
     QFETCH(int, steps);
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
-    auto object = image(canvas, QPointF(100, 100), QSizeF(50, 50));
+    auto object = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(50, 50));
     object->setBSelected(true);
     struct State
     {
@@ -624,7 +600,7 @@ void TestWqWatermarkView::everyStepUndoesAndRedoes()
 void TestWqWatermarkView::cancelledGestureCompletesItsStep()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
-    auto object = image(canvas, QPointF(100, 100), QSizeF(50, 50));
+    auto object = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(50, 50));
     drag(*object, QPointF(0, 0), QPointF(30, 20), GestureState::Cancelled);
     QCOMPARE(canvas.undoManager().getPrevNodeName(), QStringLiteral("Moving 1 Objects"));
     canvas.undo();
@@ -637,12 +613,12 @@ void TestWqWatermarkView::cancelledGestureCompletesItsStep()
 void TestWqWatermarkView::listChangesDuringAGestureTouchOnlyItsObjects()
 {
     WqWatermarkView canvas(QRectF(0, 0, 400, 300));
-    auto a = image(canvas, QPointF(100, 100), QSizeF(50, 50));
-    auto b = image(canvas, QPointF(200, 100), QSizeF(50, 50));
+    auto a = CanvasFixtures::image(canvas, QPointF(100, 100), QSizeF(50, 50));
+    auto b = CanvasFixtures::image(canvas, QPointF(200, 100), QSizeF(50, 50));
     canvas.selectAll(true);
     a->handlePanGestureImageView({GestureState::Began, QPointF(0, 0), 0.0});
     canvas.removeArrayTexts({b});
-    auto late = image(canvas, QPointF(300, 100), QSizeF(50, 50));
+    auto late = CanvasFixtures::image(canvas, QPointF(300, 100), QSizeF(50, 50));
     late->setBSelected(true);
     a->handlePanGestureImageView({GestureState::Changed, QPointF(10, 0), 0.0});
     a->handlePanGestureImageView({GestureState::Ended, QPointF(10, 0), 0.0});
@@ -699,6 +675,26 @@ void TestWqWatermarkView::fileInformationFillsWhatIsEmpty()
     QVERIFY(updated.wait());
     QCOMPARE(record->dictMetadata()->value(QStringLiteral("PixelWidth")).toLongLong(), 30);
     QCOMPARE(*record->dictFileAttr(), (QVariantMap{{QStringLiteral("kept"), true}}));
+}
+
+void TestWqWatermarkView::rawPictureDroppedOnAnImageObjectIsTheDesigns()
+{
+    auto *canvas = new WqWatermarkView;
+    SceneDriver driver(QSize(400, 300), canvas);
+    auto object = CanvasFixtures::image(*canvas, QPointF(200, 150), QSizeF(100, 100));
+    object->viewCropImage()->imageSetting().setFileFullPath(QStringLiteral("/earlier/picture.png"));
+    QImage picture(40, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QMimeData data;
+    data.setImageData(picture);
+    data.setText(QStringLiteral("a caption"));
+    QVERIFY(driver.dropData(driver.viewportPoint(object.get(), QPointF(50, 50)), &data));
+    QCOMPARE(object->viewCropImage()->imageCurrent().size(), picture.size());
+    QVERIFY(object->viewCropImage()->imageSetting().fileFullPath().isEmpty());
+    QCOMPARE(object->frame().size(), QSizeF(100, 25));
+    QCOMPARE(object->frame().center(), QPointF(200, 150));
+    const CanvasDesign design = canvas->designSnapshot();
+    QCOMPARE(design.objects().constFirst().picture.pixel(20, 5), picture.pixel(20, 5));
 }
 
 void TestWqWatermarkView::objectsOutliveTheCanvasWithoutIt()

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void valueFromCodeReportsNothing();
     void mouseReportsPressAndReleaseAroundTheValue_data();
     void mouseReportsPressAndReleaseAroundTheValue();
+    void pressOnTheGroovePutsTheKnobThere_data();
+    void pressOnTheGroovePutsTheKnobThere();
     void keysTriggerWithoutPress();
     void knobImageIsDrawnIntoTheKnob();
 };
@@ -145,6 +147,32 @@ void TestTavSlider::mouseReportsPressAndReleaseAroundTheValue()
     else
         QCOMPARE(afterPress, 0.0);
     QCOMPARE(reports.values.constFirst(), afterPress);
+}
+
+void TestTavSlider::pressOnTheGroovePutsTheKnobThere_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("horizontal, three quarters along") << Qt::Horizontal << QPoint(150, 12) << 0.75;
+    QTest::newRow("vertical, a quarter from the top") << Qt::Vertical << QPoint(12, 50) << 0.75;
+    QTest::newRow("vertical, three quarters from the top") << Qt::Vertical << QPoint(12, 150) << 0.25;
+}
+
+// A vertical slider has its minimum at the bottom.
+void TestTavSlider::pressOnTheGroovePutsTheKnobThere()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QPoint, press);
+    QFETCH(double, expected);
+    TavSlider slider;
+    slider.setOrientation(orientation);
+    slider.resize(orientation == Qt::Horizontal ? QSize(200, 25) : QSize(25, 200));
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, press);
+    QVERIFY(qAbs(slider.doubleValue() - expected) < 0.05);
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, press);
 }
 
 void TestTavSlider::keysTriggerWithoutPress()

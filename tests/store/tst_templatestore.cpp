@@ -92,6 +92,10 @@ private Q_SLOTS:
     void listingStaysInTheDataFolder_data();
     void listingStaysInTheDataFolder();
     void failedWriteIsReported();
+    void stagedDesignIsListedOnceCommitted();
+    void commitLeavesAStoredDesignAlone();
+    void designPicturesComeOnlyFromTheDesignFolder_data();
+    void designPicturesComeOnlyFromTheDesignFolder();
     void listsEveryItemBelowAFolder();
     void picturesGetAFreeName();
     void picturesWithoutExtensionOrNameAreJpeg();
@@ -399,6 +403,65 @@ void TestTemplateStore::failedWriteIsReported()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error: Create folder failed")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refused")));
     QVERIFY(TemplateStore::saveImageAsPNGFile(smallImage(), path).isEmpty());
+}
+
+void TestTemplateStore::stagedDesignIsListedOnceCommitted()
+{
+    const QString staging = TemplateStore::createStagingFolder();
+    QVERIFY(staging.startsWith(u'.'));
+    QTextDocument text;
+    text.setPlainText(QStringLiteral("staged"));
+    QVERIFY(TemplateStore::saveWatermarkSettingText(staging, textObject, text));
+    QVERIFY(TemplateStore::saveStagedWatermarkSettingDictionary(staging, designA, design(designA, QStringLiteral("s"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skipped design folder")));
+    QVERIFY(TemplateStore::loadAllWatermarkSettings(TemplateStore::settingsFolderName()).isEmpty());
+
+    QVERIFY(TemplateStore::commitStagingFolder(staging, designA));
+    QCOMPARE(names(TemplateStore::loadAllWatermarkSettings(TemplateStore::settingsFolderName())),
+             QStringList{QStringLiteral("s")});
+    QCOMPARE(QDir(store()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{designA});
+    QTextDocument loaded;
+    QVERIFY(TemplateStore::loadWatermarkSettingText(designA, textObject, &loaded));
+    QCOMPARE(loaded.toPlainText(), QStringLiteral("staged"));
+}
+
+void TestTemplateStore::commitLeavesAStoredDesignAlone()
+{
+    saveDesignWithCompanions(designA, QStringLiteral("first"));
+    const QString staging = TemplateStore::createStagingFolder();
+    QVERIFY(TemplateStore::saveStagedWatermarkSettingDictionary(staging, designA, design(designA, QStringLiteral("second"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refused to replace")));
+    QVERIFY(!TemplateStore::commitStagingFolder(staging, designA));
+    QVERIFY(TemplateStore::deleteWatermarkSetting(staging));
+    QCOMPARE(names(TemplateStore::loadAllWatermarkSettings(TemplateStore::settingsFolderName())),
+             QStringList{QStringLiteral("first")});
+    QCOMPARE(QDir(store()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{designA});
+}
+
+void TestTemplateStore::designPicturesComeOnlyFromTheDesignFolder_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("the design's picture") << QStringLiteral("picture.png") << true;
+    QTest::newRow("a link to a picture outside") << QStringLiteral("link.png") << false;
+    QTest::newRow("a folder") << QStringLiteral("folder.png") << false;
+    QTest::newRow("up and out") << QStringLiteral("../outside.png") << false;
+    QTest::newRow("missing") << QStringLiteral("missing.png") << false;
+}
+
+void TestTemplateStore::designPicturesComeOnlyFromTheDesignFolder()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, read);
+    const QString folder = store() + u'/' + designA;
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/folder.png")));
+    QVERIFY(smallImage().save(folder + QStringLiteral("/picture.png")));
+    QVERIFY(smallImage().save(store() + QStringLiteral("/outside.png")));
+    QVERIFY(QFile::link(store() + QStringLiteral("/outside.png"), folder + QStringLiteral("/link.png")));
+    const QImage image = TemplateStore::loadWatermarkSettingImage(designA, fileName);
+    QCOMPARE(image.isNull(), !read);
+    if (read)
+        QCOMPARE(image.size(), smallImage().size());
 }
 
 void TestTemplateStore::listsEveryItemBelowAFolder()

@@ -1,5 +1,6 @@
 #include "SceneDriver.h"
 
+#include "HostPointer.h"
 #include "canvas/ViewItem.h"
 
 #include <QContextMenuEvent>
@@ -16,21 +17,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-namespace {
-
-// Far above QTest's own stamps, and always going forward.
-quint64 s_clickTime = quint64(1) << 40;
-
-void sendMouse(QWidget *viewport, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers, quint64 timestamp)
-{
-    QMouseEvent event(type, pos, viewport->mapToGlobal(pos), Qt::LeftButton, buttons, modifiers);
-    event.setTimestamp(timestamp);
-    QCoreApplication::sendEvent(viewport, &event);
-}
-
-} // namespace
-
 SceneDriver::SceneDriver(const QSize &size, ViewItem *root) : ViewItemHost(root != nullptr ? root : new ViewItem)
 {
     resize(size);
@@ -46,45 +32,32 @@ void SceneDriver::addView(ViewItem *view)
 
 QPoint SceneDriver::viewportPoint(const ViewItem *item, const QPointF &point) const
 {
-    return mapFromScene(item->convertPointToScene(point));
+    return HostPointer::viewportPoint(this, item, point);
 }
 
 void SceneDriver::press(const QPoint &pos)
 {
-    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    HostPointer::press(this, pos);
 }
 
 void SceneDriver::move(const QPoint &pos, bool buttonDown)
 {
-    QMouseEvent event(QEvent::MouseMove, pos, viewport()->mapToGlobal(pos), Qt::NoButton,
-                      buttonDown ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport(), &event);
+    HostPointer::move(this, pos, buttonDown);
 }
 
 void SceneDriver::release(const QPoint &pos)
 {
-    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    HostPointer::release(this, pos);
 }
 
 void SceneDriver::drag(const ViewItem *item, const QPointF &from, const QPointF &to)
 {
-    const QPoint start = viewportPoint(item, from);
-    const QPoint end = viewportPoint(item, to);
-    press(start);
-    move((start + end) / 2);
-    move(end);
-    release(end);
+    HostPointer::drag(this, item, from, to);
 }
 
 void SceneDriver::click(const QPoint &pos, int count, Qt::KeyboardModifiers modifiers)
 {
-    for (int i = 0; i < count; ++i) {
-        sendMouse(viewport(), QEvent::MouseButtonPress, pos, Qt::LeftButton, modifiers, ++s_clickTime);
-        if (i == 1)
-            sendMouse(viewport(), QEvent::MouseButtonDblClick, pos, Qt::LeftButton, modifiers, s_clickTime);
-        sendMouse(viewport(), QEvent::MouseButtonRelease, pos, Qt::NoButton, modifiers, ++s_clickTime);
-    }
-    s_clickTime += 100000;
+    HostPointer::click(this, pos, count, modifiers);
 }
 
 void SceneDriver::contextMenu(const QPoint &pos)
