@@ -2,6 +2,7 @@
 
 #include "app/DarkAppearance.h"
 #include "app/WindowMatrixDuplicateSettingDelegate.h"
+#include "canvas/WqWatermarkView.h"
 #include "panels/FieldNumber.h"
 #include "platform/Localization.h"
 
@@ -38,7 +39,7 @@ void WindowMatrixDuplicateSetting::windowDidLoad()
     fields->addRow(Localization::text("Rows:"), m_textFieldRows);
     fields->addRow(Localization::text("Columns:"), m_textFieldCols);
     auto *cap = new QLabel(Localization::text("Rows and columns, each at most:") + QLatin1Char(' ')
-                               + QString::number(kMaximumRowsOrColumns),
+                               + QString::number(WqWatermarkView::kMatrixDuplicateMaximum),
                            this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -58,7 +59,14 @@ qint64 WindowMatrixDuplicateSetting::cols() const
 
 qint64 WindowMatrixDuplicateSetting::gridCount(const QString &text)
 {
-    return std::min<qint64>(FieldNumber::leadingInteger(text), kMaximumRowsOrColumns);
+    return std::min<qint64>(FieldNumber::leadingInteger(text), WqWatermarkView::kMatrixDuplicateMaximum);
+}
+
+void WindowMatrixDuplicateSetting::duplicateSelectedObjects(WqWatermarkView &canvas) const
+{
+    const WqWatermarkView::Objects selected = canvas.getArrayBySelectedStatus(true, ObjectTypeAny);
+    if (!selected.isEmpty())
+        canvas.matrixDuplicateObjectsArray(selected, rows(), cols());
 }
 
 void WindowMatrixDuplicateSetting::controlValueChanged(QObject *sender)

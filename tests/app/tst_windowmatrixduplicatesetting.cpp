@@ -1,5 +1,9 @@
 #include "app/WindowMatrixDuplicateSetting.h"
 #include "app/WindowMatrixDuplicateSettingDelegate.h"
+#include "canvas/HnTextView.h"
+#include "canvas/WqWatermarkView.h"
+#include "support/CanvasFixtures.h"
+#include "undo/HnUndoManager.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void fieldsReadAsAStringsIntegerValueUpToTheCap();
     void onlyApplyReachesTheDelegate();
     void theCapIsShown();
+    void applyTilesTheSelectedObjects_data();
+    void applyTilesTheSelectedObjects();
 };
 
 void TestWindowMatrixDuplicateSetting::fieldsReadAsAStringsIntegerValueUpToTheCap_data()
@@ -86,9 +92,47 @@ void TestWindowMatrixDuplicateSetting::theCapIsShown()
     WindowMatrixDuplicateSetting window;
     const QList<QLabel *> labels = window.findChildren<QLabel *>();
     const bool shown = std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
-        return label->text().contains(QString::number(WindowMatrixDuplicateSetting::kMaximumRowsOrColumns));
+        return label->text().contains(QString::number(WqWatermarkView::kMatrixDuplicateMaximum));
     });
     QVERIFY(shown);
+}
+
+void TestWindowMatrixDuplicateSetting::applyTilesTheSelectedObjects_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("cols");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("two by three") << "2" << "3" << 1 << 6;
+    QTest::newRow("two by three of two objects") << "2" << "3" << 2 << 12;
+    QTest::newRow("no rows") << "0" << "3" << 1 << 0;
+    QTest::newRow("blank then two") << " 2" << "2" << 1 << 4;
+    QTest::newRow("letter first") << "a3" << "2" << 1 << 0;
+    QTest::newRow("held to the cap") << "250" << "1" << 1 << WqWatermarkView::kMatrixDuplicateMaximum;
+    QTest::newRow("nothing selected") << "2" << "3" << 0 << 0;
+}
+
+void TestWindowMatrixDuplicateSetting::applyTilesTheSelectedObjects()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, cols);
+    QFETCH(int, selected);
+    QFETCH(int, copies);
+    WqWatermarkView canvas(QRectF(0, 0, 600, 400));
+    auto text = canvas.addText(QStringLiteral("Tile"), QPointF(60, 80), ObjectTypeText);
+    auto picture = CanvasFixtures::image(canvas, QPointF(300, 200), QSizeF(120, 80));
+    auto unselected = CanvasFixtures::image(canvas, QPointF(500, 300), QSizeF(40, 40));
+    canvas.selectAll(false);
+    const std::shared_ptr<HnTextView> candidates[] = {picture, text};
+    for (int i = 0; i < selected; ++i)
+        candidates[i]->setBSelected(true);
+    const qsizetype steps = canvas.undoManager().arrayUndoNode().size();
+    WindowMatrixDuplicateSetting window;
+    window.textFieldRows()->setText(rows);
+    window.textFieldCols()->setText(cols);
+    window.duplicateSelectedObjects(canvas);
+    QCOMPARE(canvas.arrayTextContent().size(), 3 + copies);
+    QCOMPARE(canvas.undoManager().arrayUndoNode().size(), steps + (copies > 0 ? selected : 0));
 }
 
 QTEST_MAIN(TestWindowMatrixDuplicateSetting)
