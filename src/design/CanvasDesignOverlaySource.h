@@ -7,7 +7,9 @@
 // each picture size it rescales the snapshot by the canvas's own rules and paints each
 // object with the canvas's painter into a piece of its own, just the object's turned
 // bounds clipped to the picture, in drawing order; the empty rest of the picture gets
-// no pixels. The snapshot is never changed, so any number of workers may render at once.
+// no pixels. Objects so crowded that their pieces would hold more pixels than the box
+// around them all share that one box instead. The snapshot is never changed, so any
+// number of workers may render at once.
 class CanvasDesignOverlaySource : public ExportOverlaySource
 {
 public:
@@ -20,5 +22,9 @@ public:
     QList<ExportOverlayPiece> renderOverlay(const QSize &pixelSize) const override;
 
 private:
+    // The objects painted in order into a piece of the picture's box.
+    static ExportOverlayPiece piece(const QRect &box, const QList<const CanvasObjectModel *> &objects,
+                                    double canvasHeight);
+
     CanvasDesign m_design;
 };

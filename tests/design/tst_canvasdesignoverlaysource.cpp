@@ -56,6 +56,27 @@ CanvasDesign design()
                                      pictureObject(QPointF(290, 90), QSizeF(140, 90), -20.0, DesignFixtures::stripes())});
 }
 
+// Copies overlapping like a dense grid, each turned a little: their boxes hold more
+// pixels than the box around them all.
+CanvasDesign crowdedDesign()
+{
+    QList<CanvasObjectModel> objects;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 5; ++column)
+            objects.append(textObject(QPointF(150 + 30 * column, 150 + 20 * row), 10.0));
+    }
+    return CanvasDesign(canvasSize, objects);
+}
+
+QRect unitedBounds(const CanvasDesign &design, const QSize &size)
+{
+    QRectF united;
+    const CanvasDesign scaled = design.scaledToSize(QSizeF(size));
+    for (const CanvasObjectModel &object : scaled.objects())
+        united |= object.drawnBounds(size.height());
+    return united.toAlignedRect();
+}
+
 QImage composited(const QList<ExportOverlayPiece> &pieces, const QSize &size)
 {
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
@@ -124,19 +145,24 @@ private Q_SLOTS:
 // size gives: the same objects at the same places.
 void TestCanvasDesignOverlaySource::piecesMatchTheFullRender_data()
 {
+    QTest::addColumn<CanvasDesign>("design");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("the canvas's own size") << canvasSize.toSize();
-    QTest::newRow("two and a half times") << QSize(1000, 750);
-    QTest::newRow("another aspect") << QSize(1200, 450);
-    QTest::newRow("smaller") << QSize(160, 120);
+    QTest::addColumn<int>("pieceCount");
+    QTest::newRow("the canvas's own size") << design() << canvasSize.toSize() << 2;
+    QTest::newRow("two and a half times") << design() << QSize(1000, 750) << 2;
+    QTest::newRow("another aspect") << design() << QSize(1200, 450) << 2;
+    QTest::newRow("smaller") << design() << QSize(160, 120) << 2;
+    QTest::newRow("crowded copies in one piece") << crowdedDesign() << QSize(1000, 750) << 1;
 }
 
 void TestCanvasDesignOverlaySource::piecesMatchTheFullRender()
 {
+    QFETCH(CanvasDesign, design);
     QFETCH(QSize, size);
-    const CanvasDesignOverlaySource source(design());
+    QFETCH(int, pieceCount);
+    const CanvasDesignOverlaySource source(design);
     const QList<ExportOverlayPiece> pieces = source.renderOverlay(size);
-    QCOMPARE(pieces.size(), 2);
+    QCOMPARE(pieces.size(), pieceCount);
     const QImage reference = fullRender(source.design(), size);
     QVERIFY(holdsInk(reference));
     const int difference = largestDifference(composited(pieces, size), reference);
@@ -165,10 +191,13 @@ void TestCanvasDesignOverlaySource::piecesCoverOnlyTheTurnedBounds_data()
     QTest::newRow("one object off the picture")
         << oneOff
         << QList<QRect>{oneOff.scaledToSize(QSizeF(size)).objects().at(1).drawnBounds(height).toAlignedRect()};
+
+    QTest::newRow("crowded copies share their box") << crowdedDesign()
+                                                    << QList<QRect>{unitedBounds(crowdedDesign(), size)};
 }
 
-// Each piece is its object's turned bounds within the picture and a pixel of smoothing
-// around them, never a full-frame layer.
+// Each piece is its object's turned bounds (or crowded objects' shared box) within the
+// picture and a pixel of smoothing around them, never a full-frame layer.
 void TestCanvasDesignOverlaySource::piecesCoverOnlyTheTurnedBounds()
 {
     QFETCH(CanvasDesign, design);
