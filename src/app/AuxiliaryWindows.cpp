@@ -37,6 +37,21 @@ void AuxiliaryWindows::showOutputSetting()
     present(m_outputSetting);
 }
 
+WindowPreviewImage *AuxiliaryWindows::windowPreviewImage() const
+{
+    return m_windowPreviewImage;
+}
+
+WindowMatrixDuplicateSetting *AuxiliaryWindows::windowMatrixDuplicateSetting() const
+{
+    return m_windowMatrixDuplicateSetting;
+}
+
+WCOutputSetting *AuxiliaryWindows::outputSetting() const
+{
+    return m_outputSetting;
+}
+
 WindowPreviewImage &AuxiliaryWindows::previewWindow()
 {
     if (m_windowPreviewImage.isNull())

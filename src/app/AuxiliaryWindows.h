@@ -28,9 +28,9 @@ public:
     void showOutputSetting();
 
     // Null until first shown.
-    WindowPreviewImage *windowPreviewImage() const { return m_windowPreviewImage; }
-    WindowMatrixDuplicateSetting *windowMatrixDuplicateSetting() const { return m_windowMatrixDuplicateSetting; }
-    WCOutputSetting *outputSetting() const { return m_outputSetting; }
+    WindowPreviewImage *windowPreviewImage() const;
+    WindowMatrixDuplicateSetting *windowMatrixDuplicateSetting() const;
+    WCOutputSetting *outputSetting() const;
 
 private:
     WindowPreviewImage &previewWindow();
