@@ -1,7 +1,6 @@
 #include "canvas/VoViewCropImage.h"
 
 #include "design/PictureFit.h"
-#include "design/YUpGeometry.h"
 #include "canvas/TavViewMouseLighted.h"
 #include "canvas/VoViewCropImageDelegate.h"
 #include "imaging/ImageMethods.h"
@@ -10,7 +9,6 @@
 #include "records/ScreenScale.h"
 
 #include <QMenu>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -21,22 +19,10 @@ namespace {
 double s_rotationAtBegin = 0.0;
 
 constexpr double kSelectedBorderWidth = 2.0;
-constexpr double kThumbnailShare = 0.25;
-constexpr double kThumbnailMargin = 5.0;
 
 QSizeF pointSize(const QImage &image)
 {
     return QSizeF(image.size()) / image.devicePixelRatio();
-}
-
-// The box a frame covers when turned about its centre.
-QRectF turnedBounds(const QRectF &frame, double degrees)
-{
-    const double radians = degrees * M_PI / 180.0;
-    const double c = std::abs(std::cos(radians));
-    const double s = std::abs(std::sin(radians));
-    const QSizeF size(frame.width() * c + frame.height() * s, frame.width() * s + frame.height() * c);
-    return QRectF(frame.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 double ratioOf(double changed, double old)
@@ -47,7 +33,12 @@ double ratioOf(double changed, double old)
 } // namespace
 
 VoViewCropImage::VoViewCropImage(const QRectF &frame, QGraphicsItem *parent)
-    : TavViewDragEdgeToScale(OwnLayout(), frame, parent)
+    : VoViewCropImage(PictureViewGestures(), frame, parent)
+{
+}
+
+VoViewCropImage::VoViewCropImage(PictureViewGestures gestures, const QRectF &frame, QGraphicsItem *parent)
+    : TavViewDragEdgeToScale(OwnLayout(), frame, parent), m_pictureViewGestures(gestures)
 {
     VoViewCropImage::initValue();
     VoViewCropImage::initSubView();
@@ -65,9 +56,9 @@ void VoViewCropImage::setImageCurrent(const QImage &image)
     m_imageOrigin = image;
     m_imageCurrent = image;
     // The caches described the previous picture.
-    m_imageSetting.setDictMetadata(std::nullopt);
-    m_imageSetting.setDictFileAttr(std::nullopt);
-    if (m_imageSetting.imageBlur() != 0.0)
+    m_imageSetting->setDictMetadata(std::nullopt);
+    m_imageSetting->setDictFileAttr(std::nullopt);
+    if (m_imageSetting->imageBlur() != 0.0)
         m_imageCurrent = displayedPicture(image);
     m_imageViewToCrop->setImage(m_imageCurrent);
     ajustImageViewAccordingToImage();
@@ -76,8 +67,8 @@ void VoViewCropImage::setImageCurrent(const QImage &image)
 
 void VoViewCropImage::setImageSetting(const ImageSetting &setting)
 {
-    const ImageSetting old = m_imageSetting;
-    m_imageSetting = setting;
+    const ImageSetting old = *m_imageSetting;
+    *m_imageSetting = setting;
     applySettingChanges(old);
     initSubView();
 }
@@ -85,7 +76,7 @@ void VoViewCropImage::setImageSetting(const ImageSetting &setting)
 void VoViewCropImage::setBSelected(bool selected)
 {
     m_bSelected = selected;
-    setLayerBorderColor(m_imageSetting.colorImageFrame());
+    setLayerBorderColor(m_imageSetting->colorImageFrame());
     setLayerBorderWidth(selected ? kSelectedBorderWidth : frameBorderWidth());
     if (m_imageViewToCrop != nullptr)
         m_imageViewToCrop->setAllowDrag(!selected);
@@ -93,7 +84,7 @@ void VoViewCropImage::setBSelected(bool selected)
 
 void VoViewCropImage::ajustImageViewAccordingToImage()
 {
-    switch (m_imageSetting.imageDisplayType()) {
+    switch (m_imageSetting->imageDisplayType()) {
     case ImageDisplayTypeProportion:
         ajustImageViewToProportion();
         break;
@@ -129,35 +120,20 @@ QRectF VoViewCropImage::getCropFrame() const
     return QRectF(-picture.topLeft(), m_viewPanelDesign->frame().size());
 }
 
+PictureCrop VoViewCropImage::cropGeometry() const
+{
+    PictureCrop crop;
+    crop.pictureFrame = m_imageViewToCrop->frame();
+    crop.pictureRotation = m_imageViewToCrop->frameCenterRotation();
+    crop.panelSize = m_viewPanelDesign->frame().size();
+    crop.sizeOutput = m_imageSetting->sizeOutput();
+    crop.bPrintThumbnailAtCorner = m_imageSetting->bPrintThumbnailAtCorner();
+    return crop;
+}
+
 QImage VoViewCropImage::getCroppedImage(const QImage &source) const
 {
-    const double rho = m_imageViewToCrop->frameCenterRotation();
-    const QImage turned = rho == 0.0 ? source : ImageMethods::imageRotatedByDegrees(source, -rho);
-    const QRectF covered = turnedBounds(m_imageViewToCrop->frame(), rho);
-    const double scale = maxScreenBackingScaleFactor();
-    const QSizeF output = m_imageSetting.sizeOutput() / scale;
-    const QSizeF panel = m_viewPanelDesign->frame().size();
-    const double sx = output.width() / panel.width();
-    const double sy = output.height() / panel.height();
-
-    QImage result(m_imageSetting.sizeOutput().toSize(), QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    if (result.isNull() || turned.isNull())
-        return result;
-    QPainter painter(&result);
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF target(covered.x() * sx, covered.y() * sy, covered.width() * sx, covered.height() * sy);
-    painter.drawImage(YUpGeometry::toItemRect(target, output.height()), turned);
-    if (m_imageSetting.bPrintThumbnailAtCorner()) {
-        const double t = std::min(output.width(), output.height()) * kThumbnailShare;
-        const QSizeF size = pointSize(turned);
-        const QSizeF thumb = size.width() >= size.height() ? QSizeF(t, t * size.height() / size.width())
-                                                           : QSizeF(t * size.width() / size.height(), t);
-        const QRectF place(QPointF(kThumbnailMargin, kThumbnailMargin), thumb);
-        painter.drawImage(YUpGeometry::toItemRect(place, output.height()), cornerThumbnail(turned, covered, panel));
-    }
-    return result;
+    return cropGeometry().croppedImage(source, maxScreenBackingScaleFactor());
 }
 
 QMenu *VoViewCropImage::operationMenu()
@@ -264,7 +240,7 @@ void VoViewCropImage::handleRotationGestureMapView(GestureState state, double ro
         return;
     const double degrees = std::fmod(std::trunc(s_rotationAtBegin + rotation), 360.0);
     m_imageViewToCrop->setFrameCenterRotation(degrees);
-    m_imageSetting.setRotateDegreeImage(degrees);
+    m_imageSetting->setRotateDegreeImage(degrees);
     if (m_bSelected && m_delegateVoViewCropImage != nullptr)
         m_delegateVoViewCropImage->VoViewCropImageDelegateSelected(this);
 }
@@ -289,7 +265,7 @@ void VoViewCropImage::tavViewDragEdgeToScaleMouseEntered(TavViewDragEdgeToScale 
 {
     if (view != this)
         return;
-    const RgbaColor frameColor = m_imageSetting.colorImageFrame();
+    const RgbaColor frameColor = m_imageSetting->colorImageFrame();
     setLayerBorderColor(RgbaColor(1 - frameColor.redComponent(), 1 - frameColor.greenComponent(),
                                   1 - frameColor.blueComponent(), 1.0));
     if (layerBorderWidth() == 0.0)
@@ -300,7 +276,7 @@ void VoViewCropImage::tavViewDragEdgeToScaleMouseExited(TavViewDragEdgeToScale *
 {
     if (view != this)
         return;
-    setLayerBorderColor(m_imageSetting.colorImageFrame());
+    setLayerBorderColor(m_imageSetting->colorImageFrame());
     setLayerBorderWidth(frameBorderWidth());
     setBSelected(m_bSelected);
 }
@@ -342,16 +318,16 @@ void VoViewCropImage::initValue()
 void VoViewCropImage::initSubView()
 {
     const QSizeF size = frame().size();
-    setLayerCornerRadius(m_imageSetting.radiusPercentX() * std::min(size.width(), size.height()) * 0.5);
-    setLayerBackgroundColor(m_imageSetting.colorBackground());
-    setFrameCenterRotation(m_imageSetting.rotateDegreeFrame());
+    setLayerCornerRadius(m_imageSetting->radiusPercentX() * std::min(size.width(), size.height()) * 0.5);
+    setLayerBackgroundColor(m_imageSetting->colorBackground());
+    setFrameCenterRotation(m_imageSetting->rotateDegreeFrame());
     makeChildren();
     setBSelected(m_bSelected);
     const QRectF whole(QPointF(0, 0), size);
     m_viewPanelDesign->setFrame(whole);
-    m_imageViewToCrop->setOpacity(m_imageSetting.imageAlpha());
+    m_imageViewToCrop->setOpacity(m_imageSetting->imageAlpha());
     m_imageViewToCrop->setFrame(whole);
-    m_imageViewToCrop->setFrameCenterRotation(m_imageSetting.rotateDegreeImage());
+    m_imageViewToCrop->setFrameCenterRotation(m_imageSetting->rotateDegreeImage());
     m_handles.layOut(this, this,
                      [this](ViewItem *handle, GestureState state, QPointF scenePos) {
                          handlePanGestureImageViewEdge(handle, state, scenePos);
@@ -376,12 +352,13 @@ void VoViewCropImage::makeChildren()
         m_imageViewToCrop->setLayerBorderColor(RgbaColor(1, 0, 0, 1));
         m_imageViewToCrop->setImageScaling(DragDropImageView::ImageScaling::AxesIndependently);
         m_imageViewToCrop->setAllowDrop(true);
-        m_imageViewToCrop->setAllowDrag(true);
+        m_imageViewToCrop->setAllowDrag(m_pictureViewGestures.allowDrag);
         m_viewPanelDesign->addSubview(m_imageViewToCrop);
-        connect(m_imageViewToCrop, &ViewItem::rotationGesture, this,
-                [this](ViewItem *, GestureState state, double rotation, QPointF) {
-                    handleRotationGestureMapView(state, rotation);
-                });
+        if (m_pictureViewGestures.turnsByGesture)
+            connect(m_imageViewToCrop, &ViewItem::rotationGesture, this,
+                    [this](ViewItem *, GestureState state, double rotation, QPointF) {
+                        handleRotationGestureMapView(state, rotation);
+                    });
     }
 }
 
@@ -399,7 +376,7 @@ void VoViewCropImage::takeDroppedPicture(const QImage &image, const QString &fil
 {
     if (image.isNull() || image.width() == 0)
         return;
-    m_imageSetting.setFileFullPath(filePath);
+    m_imageSetting->setFileFullPath(filePath);
     setImageCurrent(image);
     ajustImageViewAccordingToImage();
     if (m_delegateVoViewCropImage != nullptr)
@@ -409,18 +386,18 @@ void VoViewCropImage::takeDroppedPicture(const QImage &image, const QString &fil
 double VoViewCropImage::frameBorderWidth() const
 {
     const QSizeF size = frame().size();
-    return m_imageSetting.widthImageFrame() / 100 * std::min(size.width(), size.height()) * 0.5;
+    return m_imageSetting->widthImageFrame() / 100 * std::min(size.width(), size.height()) * 0.5;
 }
 
 // A blur costs in proportion to the pixels it covers, so a picture larger than it is shown
 // is blurred on a copy reduced to the shown size, the radius reduced with it.
 QImage VoViewCropImage::displayedPicture(const QImage &picture) const
 {
-    const double radius = m_imageSetting.imageBlur() * 100;
+    const double radius = m_imageSetting->imageBlur() * 100;
     const QSizeF panel = m_viewPanelDesign != nullptr ? m_viewPanelDesign->frame().size() : QSizeF();
     if (panel.isEmpty() || picture.isNull())
         return ImageMethods::gaussianBlurOfRadiusWithImage(picture, radius);
-    const QSizeF shown = fittedSize(m_imageSetting.imageDisplayType(), pointSize(picture), panel)
+    const QSizeF shown = fittedSize(m_imageSetting->imageDisplayType(), pointSize(picture), panel)
                        * maxScreenBackingScaleFactor();
     const double factor = std::max(shown.width() / picture.width(), shown.height() / picture.height());
     if (factor >= 1.0)
@@ -433,7 +410,7 @@ QImage VoViewCropImage::displayedPicture(const QImage &picture) const
 
 void VoViewCropImage::applySettingChanges(const ImageSetting &old)
 {
-    const ImageSetting &now = m_imageSetting;
+    const ImageSetting &now = *m_imageSetting;
     if (old.colorImageFrame() != now.colorImageFrame())
         setLayerBorderColor(now.colorImageFrame());
     if (old.colorBackground() != now.colorBackground())
@@ -468,24 +445,4 @@ void VoViewCropImage::reportHandleStep(int index, GestureState state, const QRec
         const EdgeDragGeometry::Sides sides = EdgeDragGeometry::sides(EdgeDragGeometry::Handle(index));
         delegate->VoViewCropImageDelegateDragEdgeToScaleEnd(this, sides.left, sides.right, sides.top, sides.bottom);
     }
-}
-
-// The whole picture with the visible part outlined in white and black.
-QImage VoViewCropImage::cornerThumbnail(const QImage &picture, const QRectF &covered, const QSizeF &panel) const
-{
-    QImage thumbnail(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    thumbnail.fill(Qt::transparent);
-    QPainter painter(&thumbnail);
-    const QSizeF size = pointSize(picture);
-    painter.drawImage(QRectF(QPointF(0, 0), size), picture);
-    const double lineWidth = std::max(1.0, std::min(size.width(), size.height()) * 0.01);
-    const double k = size.width() / covered.width();
-    const QRectF visible(-covered.x() * k, -covered.y() * k, panel.width() * k, panel.height() * k);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, lineWidth));
-    painter.drawRect(YUpGeometry::toItemRect(visible, size.height()));
-    painter.setPen(QPen(Qt::black, lineWidth));
-    const QRectF inner = visible.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
-    painter.drawRect(YUpGeometry::toItemRect(inner, size.height()));
-    return thumbnail;
 }

@@ -4,10 +4,13 @@
 #include "canvas/EdgeHandleSet.h"
 #include "canvas/TavViewDragEdgeToScale.h"
 #include "canvas/TavViewDragEdgeToScaleDelegate.h"
+#include "design/PictureCrop.h"
 #include "records/ImageSetting.h"
 
 #include <QImage>
 #include <QSizeF>
+
+#include <memory>
 
 class QMenu;
 class VoViewCropImageDelegate;
@@ -33,12 +36,13 @@ public:
     ViewItem *viewPanelDesign() const { return m_viewPanelDesign; }
     DragDropImageView *imageViewToCrop() const { return m_imageViewToCrop; }
     const QImage &imageCurrent() const { return m_imageCurrent; }
-    void setImageCurrent(const QImage &image);
+    virtual void setImageCurrent(const QImage &image);
     const QImage &imageOrigin() const { return m_imageOrigin; }
     void setImageOrigin(const QImage &image) { m_imageOrigin = image; }
-    const ImageSetting &imageSetting() const { return m_imageSetting; }
-    ImageSetting &imageSetting() { return m_imageSetting; }
-    void setImageSetting(const ImageSetting &setting);
+    const ImageSetting &imageSetting() const { return *m_imageSetting; }
+    ImageSetting &imageSetting() { return *m_imageSetting; }
+    // Takes the setting's values into the holder's own record.
+    virtual void setImageSetting(const ImageSetting &setting);
     VoViewCropImageDelegate *delegateVoViewCropImage() const { return m_delegateVoViewCropImage; }
     void setDelegateVoViewCropImage(VoViewCropImageDelegate *delegate) { m_delegateVoViewCropImage = delegate; }
     bool bSelected() const { return m_bSelected; }
@@ -63,6 +67,8 @@ public:
     void ajustImageViewToProportion();
     // The visible part of the picture in the picture view's coordinates.
     QRectF getCropFrame() const;
+    // What the holder shows of its picture, for rendering on any thread.
+    PictureCrop cropGeometry() const;
     // The visible part of the source drawn at the setting's output size (pixels).
     QImage getCroppedImage(const QImage &source) const;
     // A new menu, owned by the caller, whose items report to the delegate.
@@ -92,8 +98,20 @@ public:
     void tavViewMouseLightedDelegateMouseExited(TavViewMouseLighted *view) override;
 
 protected:
+    // How the picture view takes part in gestures: a holder's picture turns with a
+    // rotation gesture and may be dragged out; a picture under a design canvas does
+    // neither.
+    struct PictureViewGestures
+    {
+        bool turnsByGesture = true;
+        bool allowDrag = true;
+    };
+    VoViewCropImage(PictureViewGestures gestures, const QRectF &frame, QGraphicsItem *parent);
+
     void initValue() override;
     void initSubView() override;
+    // The holder's record itself, for a view that shares it.
+    const std::shared_ptr<ImageSetting> &sharedImageSetting() const { return m_imageSetting; }
 
 private:
     void makeChildren();
@@ -103,13 +121,13 @@ private:
     QImage displayedPicture(const QImage &picture) const;
     void applySettingChanges(const ImageSetting &old);
     void reportHandleStep(int index, GestureState state, const QRectF &old, const QRectF &resized);
-    QImage cornerThumbnail(const QImage &picture, const QRectF &covered, const QSizeF &panel) const;
 
     ViewItem *m_viewPanelDesign = nullptr;
     DragDropImageView *m_imageViewToCrop = nullptr;
     QImage m_imageCurrent;
     QImage m_imageOrigin;
-    ImageSetting m_imageSetting;
+    PictureViewGestures m_pictureViewGestures;
+    std::shared_ptr<ImageSetting> m_imageSetting = std::make_shared<ImageSetting>();
     VoViewCropImageDelegate *m_delegateVoViewCropImage = nullptr;
     bool m_bSelected = false;
     bool m_bUnlockWidthHeightWhenDragEdge = false;

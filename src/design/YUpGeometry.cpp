@@ -1,5 +1,7 @@
 #include "design/YUpGeometry.h"
 
+#include <cmath>
+
 QPointF YUpGeometry::itemPosition(const QRectF &frame, qreal parentHeight)
 {
     return QPointF(frame.x(), parentHeight - frame.y() - frame.height());
@@ -29,6 +31,15 @@ QTransform YUpGeometry::frameTransform(const QRectF &frame, qreal parentHeight, 
     transform.rotate(itemRotation(degrees));
     transform.translate(-origin.x(), -origin.y());
     return transform;
+}
+
+QRectF YUpGeometry::turnedBounds(const QRectF &frame, qreal degrees)
+{
+    const double radians = degrees * M_PI / 180.0;
+    const double c = std::abs(std::cos(radians));
+    const double s = std::abs(std::sin(radians));
+    const QSizeF size(frame.width() * c + frame.height() * s, frame.width() * s + frame.height() * c);
+    return QRectF(frame.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 QPointF YUpGeometry::toItemPoint(const QPointF &point, qreal height)

@@ -23,6 +23,9 @@ public:
     // From a frame's own item coordinates to its parent's, the frame turned by degrees
     // about its centre: what an item's position and rotation do, for painters without items.
     static QTransform frameTransform(const QRectF &frame, qreal parentHeight, qreal degrees);
+    // The box a frame covers when turned by degrees about its centre; the same in y-up and
+    // y-down coordinates.
+    static QRectF turnedBounds(const QRectF &frame, qreal degrees);
 
     // Between a box's y-up coordinates and its item coordinates, for a box of that height.
     static QPointF toItemPoint(const QPointF &point, qreal height);
