@@ -1,6 +1,7 @@
 // Times the batch export on 24 photo-like 24-megapixel JPEGs (quality 90, with EXIF)
-// on every core, beside vips and ImageMagick doing the same composite and save in
-// parallel over the files, and beside the codec-only limit: decoding and encoding the
+// on every core, with a design of a text object and a picture object drawn by the
+// canvas's painter, beside vips and ImageMagick compositing the same design's pieces and
+// saving in parallel over the files, and beside the codec-only limit: decoding and encoding the
 // same files with libjpeg-turbo, no design and no metadata. Prints the ratios and the
 // peak memory of the export per worker. Installs libvips-tools and imagemagick when
 // they are missing. Not run by ctest.
@@ -8,10 +9,13 @@
 //   bench_export_batch [folder]   (default /tmp/orvalen-export-bench; the inputs are
 //                                  made once and kept there)
 
+#include "design/CanvasDesignOverlaySource.h"
+#include "design/CanvasObjectGeometry.h"
+#include "design/RichTextDocument.h"
 #include "imaging/BatchExportRunner.h"
-#include "imaging/ExportOverlaySource.h"
 #include "platform/ImageFileWriter.h"
 #include "platform/JpegBandTranscoder.h"
+#include "platform/TextFontSize.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,10 +25,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextStream>
 #include <QThread>
 #include <QThreadPool>
@@ -140,53 +145,68 @@ QStringList makeInputs(const QString &folder)
     return paths;
 }
 
-// The design of the bench: a line of text and a picture, drawn with QPainter, standing
-// in until the canvas can hand over a frozen copy of a real design.
-class BenchOverlay : public ExportOverlaySource
+// The design of the bench, built as the canvas holds one: on a canvas of 1200 x 800
+// points (the photograph as the canvas shows it), a line of bold white text on a
+// translucent band with a border near the bottom left, and a round badge picture turned
+// by 15 degrees near the top right, faded to 85%.
+const QSizeF canvasSize(1200, 800);
+
+CanvasObjectModel textObject()
 {
-public:
-    QList<ExportOverlayPiece> renderOverlay(const QSize &pixelSize) const override
-    {
-        return {text(pixelSize), picture(pixelSize)};
-    }
+    QTextDocument document;
+    RichTextDocument::prepare(document);
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("DejaVu Sans")});
+    format.setFontWeight(QFont::Bold);
+    format.setForeground(QColor(255, 255, 255, 220));
+    TextFontSize::set(format, 48);
+    QTextCursor cursor(&document);
+    cursor.setBlockCharFormat(format);
+    cursor.insertText(QStringLiteral("\u00A9 Orvalen Bench 2026"), format);
+    CanvasObjectModel model;
+    model.text = RichText::fromDocument(document);
+    model.size = CanvasObjectGeometry::textObjectSize(RichTextDocument::layOutUnwrapped(document), true);
+    model.imageSetting.setPointCenter(QPointF(60 + model.size.width() / 2, 60 + model.size.height() / 2));
+    model.imageSetting.setColorBackground(RgbaColor(0.0, 0.0, 0.0, 0.35));
+    model.imageSetting.setWidthImageFrame(6.0);
+    model.imageSetting.setColorImageFrame(RgbaColor(1.0, 1.0, 1.0, 0.8));
+    model.imageSetting.setRadiusPercentX(0.2);
+    return model;
+}
 
-    static ExportOverlayPiece text(const QSize &size)
-    {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(qMax(12, size.height() / 16));
-        font.setBold(true);
-        QPainterPath path;
-        path.addText(0, 0, font, QStringLiteral("\u00A9 Orvalen Bench 2026"));
-        const QRect bounds = path.boundingRect().toAlignedRect().adjusted(-8, -8, 8, 8);
-        QImage pixels(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        pixels.fill(Qt::transparent);
-        QPainter painter(&pixels);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-bounds.topLeft());
-        painter.setPen(QPen(QColor(0, 0, 0, 160), 4));
-        painter.setBrush(QColor(255, 255, 255, 200));
-        painter.drawPath(path);
-        painter.end();
-        return {QPoint(size.width() / 20, size.height() - bounds.height() - size.height() / 20), pixels};
-    }
+QImage badge()
+{
+    const int side = 512;
+    QImage pixels(side, side, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient gradient(side / 2.0, side / 2.0, side / 2.0);
+    gradient.setColorAt(0, QColor(255, 102, 255, 230));
+    gradient.setColorAt(1, QColor(40, 40, 200, 120));
+    painter.setBrush(gradient);
+    painter.setPen(QPen(Qt::white, side / 40.0));
+    painter.drawEllipse(QRectF(side * 0.05, side * 0.05, side * 0.9, side * 0.9));
+    return pixels;
+}
 
-    static ExportOverlayPiece picture(const QSize &size)
-    {
-        const int side = qMax(8, size.height() / 5);
-        QImage pixels(side, side, QImage::Format_ARGB32_Premultiplied);
-        pixels.fill(Qt::transparent);
-        QPainter painter(&pixels);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QRadialGradient gradient(side / 2.0, side / 2.0, side / 2.0);
-        gradient.setColorAt(0, QColor(255, 102, 255, 230));
-        gradient.setColorAt(1, QColor(40, 40, 200, 120));
-        painter.setBrush(gradient);
-        painter.setPen(QPen(Qt::white, side / 40.0));
-        painter.drawEllipse(QRectF(side * 0.05, side * 0.05, side * 0.9, side * 0.9));
-        painter.end();
-        return {QPoint(size.width() - side - size.width() / 20, size.height() / 20), pixels};
-    }
-};
+CanvasObjectModel pictureObject()
+{
+    CanvasObjectModel model;
+    model.objectType = ObjectTypeImage;
+    model.size = QSizeF(160, 160);
+    model.picture = badge();
+    model.imageSetting.setPointCenter(QPointF(canvasSize.width() - 140, canvasSize.height() - 140));
+    model.imageSetting.setRotateDegreeFrame(15.0);
+    model.imageSetting.setImageAlpha(0.85);
+    model.pictureSetting.setImageDisplayType(ImageDisplayTypeProportion);
+    return model;
+}
+
+CanvasDesign benchDesign()
+{
+    return CanvasDesign(canvasSize, {textObject(), pictureObject()});
+}
 
 void ensureTool(const QString &program, const QString &package)
 {
@@ -232,49 +252,57 @@ double runInParallel(const QString &program, const QList<QStringList> &commands,
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-struct OverlayFiles
+// The design's pieces at the photographs' size, as PNG files for vips and ImageMagick.
+struct OverlayFile
 {
-    QString text;
-    QString picture;
-    QPoint textAt;
-    QPoint pictureAt;
+    QString path;
+    QPoint at;
 };
 
-OverlayFiles writeOverlayFiles(const QString &folder)
+QList<OverlayFile> writeOverlayFiles(const QString &folder)
 {
-    const ExportOverlayPiece text = BenchOverlay::text(pictureSize);
-    const ExportOverlayPiece picture = BenchOverlay::picture(pictureSize);
-    OverlayFiles files{QDir(folder).filePath("text.png"), QDir(folder).filePath("picture.png"), text.position,
-                       picture.position};
-    text.image.save(files.text);
-    picture.image.save(files.picture);
+    QList<OverlayFile> files;
+    for (const ExportOverlayPiece &piece : CanvasDesignOverlaySource(benchDesign()).renderOverlay(pictureSize)) {
+        files.append({QDir(folder).filePath(QStringLiteral("piece%1.png").arg(files.size())), piece.position});
+        piece.image.save(files.last().path);
+    }
     return files;
 }
 
-double vipsSeconds(const QStringList &inputs, const QString &folder, const OverlayFiles &overlay)
+double vipsSeconds(const QStringList &inputs, const QString &folder, const QList<OverlayFile> &overlay)
 {
     cleanFolder(folder);
+    QStringList images;
+    QStringList modes;
+    QStringList xs;
+    QStringList ys;
+    for (const OverlayFile &piece : overlay) {
+        images.append(piece.path);
+        // Blend mode 2 is "over".
+        modes.append(QStringLiteral("2"));
+        xs.append(QString::number(piece.at.x()));
+        ys.append(QString::number(piece.at.y()));
+    }
     QList<QStringList> commands;
     for (const QString &input : inputs) {
         const QString output = QDir(folder).filePath(QFileInfo(input).fileName()) + "[Q=90]";
-        // Blend mode 2 is "over".
-        commands.append({"composite", input + " " + overlay.text + " " + overlay.picture, output, "2 2",
-                         "--x", QStringLiteral("%1 %2").arg(overlay.textAt.x()).arg(overlay.pictureAt.x()),
-                         "--y", QStringLiteral("%1 %2").arg(overlay.textAt.y()).arg(overlay.pictureAt.y())});
+        commands.append({"composite", (QStringList{input} + images).join(' '), output, modes.join(' '), "--x",
+                         xs.join(' '), "--y", ys.join(' ')});
     }
     return runInParallel("vips", commands, {"VIPS_CONCURRENCY=1"});
 }
 
-double magickSeconds(const QStringList &inputs, const QString &folder, const OverlayFiles &overlay)
+double magickSeconds(const QStringList &inputs, const QString &folder, const QList<OverlayFile> &overlay)
 {
     cleanFolder(folder);
     QList<QStringList> commands;
     for (const QString &input : inputs) {
-        commands.append({input, overlay.text, "-geometry",
-                         QStringLiteral("+%1+%2").arg(overlay.textAt.x()).arg(overlay.textAt.y()), "-composite",
-                         overlay.picture, "-geometry",
-                         QStringLiteral("+%1+%2").arg(overlay.pictureAt.x()).arg(overlay.pictureAt.y()), "-composite",
-                         "-quality", "90", QDir(folder).filePath(QFileInfo(input).fileName())});
+        QStringList arguments{input};
+        for (const OverlayFile &piece : overlay)
+            arguments << piece.path << "-geometry" << QStringLiteral("+%1+%2").arg(piece.at.x()).arg(piece.at.y())
+                      << "-composite";
+        arguments << "-quality" << "90" << QDir(folder).filePath(QFileInfo(input).fileName());
+        commands.append(arguments);
     }
     return runInParallel("convert-im6.q16", commands, {"MAGICK_THREAD_LIMIT=1"});
 }
@@ -346,7 +374,9 @@ int runExport(int argc, char **argv)
         app.quit();
     });
     timer.start();
-    runner.start(setting, sources, destination, std::make_shared<BenchOverlay>());
+    // The window freezes the canvas's design once a run on the GUI thread; the workers
+    // draw it at each picture's size.
+    runner.start(setting, sources, destination, std::make_shared<CanvasDesignOverlaySource>(benchDesign()));
     return app.exec();
 }
 
@@ -364,12 +394,13 @@ int main(int argc, char **argv)
     qint64 inputBytes = 0;
     for (const QString &input : inputs)
         inputBytes += QFileInfo(input).size();
-    const OverlayFiles overlay = writeOverlayFiles(root);
+    const QList<OverlayFile> overlay = writeOverlayFiles(root);
     const int cores = QThread::idealThreadCount();
     out() << fileCount << " JPEGs of " << pictureSize.width() << "x" << pictureSize.height() << ", "
           << QString::number(double(inputBytes) / fileCount / 1e6, 'f', 1) << " MB each, EXIF kept, " << cores
           << " workers\n"
-          << "design: the bench's own text and picture drawn with QPainter (the canvas's frozen design replaces it)\n";
+          << "design: a text object and a picture object on a canvas of " << canvasSize.width() << "x"
+          << canvasSize.height() << ", drawn by the canvas's painter in " << overlay.size() << " pieces\n";
 
     const QString ours = QDir(root).filePath("out-orvalen");
     cleanFolder(ours);

@@ -1,6 +1,7 @@
 #include "app/DarkAppearance.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -33,4 +34,12 @@ void DarkAppearance::apply(QApplication &app)
     palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
     app.setPalette(palette);
+}
+
+void DarkAppearance::setBlackBackground(QWidget *window)
+{
+    QPalette black = window->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    window->setPalette(black);
+    window->setAutoFillBackground(true);
 }

@@ -124,6 +124,24 @@ void HnTextView::setTextColor(const RgbaColor &color, const TextRange &range)
     mergeCharFormat(format, range);
 }
 
+void HnTextView::setTextColors(int location, const QList<RgbaColor> &colors)
+{
+    changeText([&](QTextDocument &document) {
+        const int end = int(std::min<qsizetype>(document.characterCount() - 1, qsizetype(location) + colors.size()));
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        QTextCharFormat format;
+        for (int position = std::max(location, 0); position < end; ++position) {
+            cursor.setPosition(position);
+            cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+            format.setForeground(colors.at(position - location).toQColor());
+            cursor.mergeCharFormat(format);
+        }
+        cursor.endEditBlock();
+    });
+    initSubView();
+}
+
 void HnTextView::mergeCharFormat(const QTextCharFormat &format, const TextRange &range)
 {
     changeText([&](QTextDocument &document) {

@@ -99,6 +99,9 @@ public:
     TextRange selectedRange() const;
     void setSelectedRange(const TextRange &range);
     void setTextColor(const RgbaColor &color, const TextRange &range);
+    // Gives the characters from the location on one colour each, in order, in one edit
+    // of the text and one layout however many there are.
+    void setTextColors(int location, const QList<RgbaColor> &colors);
     // Merges the format into the characters of the range.
     void mergeCharFormat(const QTextCharFormat &format, const TextRange &range);
     // Aligns the paragraphs the range touches.

@@ -43,20 +43,36 @@ CanvasObjectModel CanvasObjectModel::rescaled(const QSizeF &zoom) const
 void CanvasObjectModel::paint(QPainter &painter, double canvasHeight) const
 {
     QTextDocument document;
-    CanvasObjectPainter::Input input;
-    input.objectType = objectType;
-    input.size = size;
-    input.setting = &imageSetting;
-    input.pictureSetting = &pictureSetting;
-    input.picture = &picture;
+    CanvasObjectPainter::Input input = painterInput();
     if (objectType != ObjectTypeImage) {
         load(text, document);
         RichTextDocument::layOutUnwrapped(document);
         input.text = &document;
     }
     painter.save();
-    painter.setTransform(YUpGeometry::frameTransform(frame(), canvasHeight, imageSetting.rotateDegreeFrame()), true);
+    painter.setTransform(placement(canvasHeight), true);
     painter.setOpacity(painter.opacity() * imageSetting.imageAlpha());
     CanvasObjectPainter::paint(painter, input);
     painter.restore();
+}
+
+QRectF CanvasObjectModel::drawnBounds(double canvasHeight) const
+{
+    return placement(canvasHeight).map(CanvasObjectPainter::drawnOutline(painterInput())).boundingRect();
+}
+
+CanvasObjectPainter::Input CanvasObjectModel::painterInput() const
+{
+    CanvasObjectPainter::Input input;
+    input.objectType = objectType;
+    input.size = size;
+    input.setting = &imageSetting;
+    input.pictureSetting = &pictureSetting;
+    input.picture = &picture;
+    return input;
+}
+
+QTransform CanvasObjectModel::placement(double canvasHeight) const
+{
+    return YUpGeometry::frameTransform(frame(), canvasHeight, imageSetting.rotateDegreeFrame());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/CanvasObjectPainter.h"
 #include "design/ObjectType.h"
 #include "design/RichText.h"
 #include "records/ImageSetting.h"
@@ -8,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 class QPainter;
 
@@ -36,4 +38,13 @@ public:
     // Draws the object placed, turned and faded on a canvas of that height; the painter's
     // origin is the canvas's top-left corner, y down.
     void paint(QPainter &painter, double canvasHeight) const;
+    // The box around everything paint draws, in the same coordinates: the frame as the
+    // object is placed and turned, or its picture holder's when that reaches farther.
+    QRectF drawnBounds(double canvasHeight) const;
+
+private:
+    // What the painter draws from; the text is laid out by the caller.
+    CanvasObjectPainter::Input painterInput() const;
+    // From the object's own coordinates to the canvas's, y down.
+    QTransform placement(double canvasHeight) const;
 };

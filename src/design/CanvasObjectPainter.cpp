@@ -79,8 +79,7 @@ void CanvasObjectPainter::paintPicture(QPainter &painter, const Input &input)
     const QRectF bounds(QPointF(0, 0), input.size);
     const double holderRadius = CanvasObjectGeometry::cornerRadius(holder.radiusPercentX(), input.size);
     painter.save();
-    painter.setTransform(YUpGeometry::frameTransform(bounds, input.size.height(), holder.rotateDegreeFrame()),
-                         true);
+    painter.setTransform(holderTransform(input), true);
     LayerDrawing::fillBackground(painter, bounds, holderRadius, holder.colorBackground());
     painter.save();
     painter.setClipRect(bounds, Qt::IntersectClip);
@@ -91,6 +90,18 @@ void CanvasObjectPainter::paintPicture(QPainter &painter, const Input &input)
     painter.restore();
     if (input.marks.selected)
         LayerDrawing::strokeBorder(painter, bounds, 0.0, kSelectionExtraWidth, selectionColor());
+}
+
+QPolygonF CanvasObjectPainter::drawnOutline(const Input &input)
+{
+    const QPolygonF frame(QRectF(QPointF(0, 0), input.size));
+    return input.objectType == ObjectTypeImage ? holderTransform(input).map(frame) : frame;
+}
+
+QTransform CanvasObjectPainter::holderTransform(const Input &input)
+{
+    const QRectF bounds(QPointF(0, 0), input.size);
+    return YUpGeometry::frameTransform(bounds, input.size.height(), input.pictureSetting->rotateDegreeFrame());
 }
 
 void CanvasObjectPainter::paintPictureView(QPainter &painter, const Input &input, const QRectF &panel)

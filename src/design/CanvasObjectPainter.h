@@ -4,7 +4,9 @@
 #include "records/ImageSetting.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <QSizeF>
+#include <QTransform>
 
 class QPainter;
 class QTextDocument;
@@ -49,8 +51,14 @@ public:
     // Draws in the object's own coordinates: origin at the top-left corner of its frame,
     // y down, not turned. Placing, turning and the object's opacity are the caller's.
     static void paint(QPainter &painter, const Input &input);
+    // Everything paint draws but the screen's marks lies inside this outline, in the same
+    // coordinates: the frame, or for an image object its picture holder's frame as the
+    // holder turns it, which may reach beyond the object's frame.
+    static QPolygonF drawnOutline(const Input &input);
 
 private:
+    // From the picture holder's coordinates to the object's.
+    static QTransform holderTransform(const Input &input);
     static void paintText(QPainter &painter, const Input &input);
     static void paintPicture(QPainter &painter, const Input &input);
     static void paintPictureView(QPainter &painter, const Input &input, const QRectF &bounds);

@@ -102,7 +102,8 @@ void PanelView::fitScrollView()
     QScrollArea *scroll = m_scrollArtBoardContainer;
     scroll->setGeometry(inset, inset, std::max(0, width() - 2 * inset), std::max(0, height() - 2 * inset));
     const QSize visible = scroll->maximumViewportSize();
-    const int documentHeight = m_look.documentHeight > 0 ? m_look.documentHeight : visible.height();
+    const int documentHeight = m_look.documentHeight > 0 ? m_look.documentHeight
+                                                         : std::max(visible.height(), m_look.minimumDocumentHeight);
     const bool scrolls = m_look.verticalScrollBar && documentHeight > visible.height();
     const int documentWidth = visible.width() - (scrolls ? scroll->verticalScrollBar()->sizeHint().width() : 0);
     m_viewPanelDesign->resize(std::max(0, documentWidth), std::max(0, documentHeight));

@@ -22,8 +22,10 @@ class PanelView : public QWidget
 public:
     struct Look
     {
-        // 0: as high as the scroll view's visible area.
+        // 0: as high as the scroll view's visible area, but at least the minimum, so that
+        // rows hung from the top stay within reach of the scroll bar.
         int documentHeight = 0;
+        int minimumDocumentHeight = 0;
         // Black behind the panel; otherwise clear.
         bool blackBackground = true;
         // A 2-point colorDimGray border round the scroll view.

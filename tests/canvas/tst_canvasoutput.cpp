@@ -4,6 +4,7 @@
 #include "design/CanvasDesign.h"
 #include "design/CanvasObjectGeometry.h"
 #include "imaging/BivoGraphic.h"
+#include "support/DesignFixtures.h"
 #include "support/SceneDriver.h"
 
 #include <QtTest>
@@ -59,16 +60,6 @@ Difference compare(const QImage &a, const QImage &b)
     return {total / (4 * pixels), strays / pixels};
 }
 
-QImage pictureOfStripes()
-{
-    QImage picture(200, 100, QImage::Format_ARGB32);
-    QPainter painter(&picture);
-    painter.fillRect(picture.rect(), QColor(30, 120, 220));
-    painter.fillRect(QRect(0, 0, 100, 50), QColor(240, 200, 40));
-    painter.fillRect(QRect(100, 50, 100, 50), QColor(200, 40, 90));
-    return picture;
-}
-
 } // namespace
 
 class TestCanvasOutput : public QObject
@@ -105,7 +96,7 @@ void TestCanvasOutput::outputCopyMatchesTheScreenAtThePixelSize()
     text->initSubView();
     auto picture = canvas->addText(QString(), QPointF(290, 90), ObjectTypeImage);
     picture->setFrame(QRectF(0, 0, 140, 90));
-    picture->viewCropImage()->setImageCurrent(pictureOfStripes());
+    picture->viewCropImage()->setImageCurrent(DesignFixtures::stripes());
     picture->imageSetting().setWidthImageFrame(8.0);
     picture->imageSetting().setImageAlpha(0.9);
     picture->initSubView();

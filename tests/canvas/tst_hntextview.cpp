@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void editorCopiesOnlyASelection();
     void editorPastesPlainTextWithoutObjectReferences();
     void onlyTheUsersEditsReportTextChanges();
+    void textColorsGoOneACharacterInOneEdit();
 
 private:
     static void init(HnTextView &object, RecordingDelegate &delegate) { object.setDelegateHnTextView(&delegate); }
@@ -449,6 +451,7 @@ void TestHnTextView::onlyTheUsersEditsReportTextChanges()
     init(*object, delegate);
     driver.addView(object.get());
     object->setTextColor(RgbaColor(1, 0, 0, 1), {0, 1});
+    object->setTextColors(0, {RgbaColor(0, 1, 0, 1), RgbaColor(0, 0, 1, 1)});
     object->scaleFontSize(1.5);
     object->setAttributedString(RichTextFixtures::textOf(QStringLiteral("cd")));
     QVERIFY(!delegate.calls.contains("textDidChange"));
@@ -459,6 +462,26 @@ void TestHnTextView::onlyTheUsersEditsReportTextChanges()
     QCOMPARE(delegate.calls.count("textDidChange"), 1);
     QCOMPARE(object->textStorage()->toPlainText(), QStringLiteral("xcd"));
     ItemOwnership::detach(object.get());
+}
+
+// Colours past the end of the text are left over; the edit is one, whatever the count.
+void TestHnTextView::textColorsGoOneACharacterInOneEdit()
+{
+    auto object = textObject(QStringLiteral("abcd"), QPointF(200, 150));
+    object->setSelectedRange({1, 2});
+    QSignalSpy edits(object->textStorage(), &QTextDocument::contentsChange);
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    object->setTextColors(2, {RgbaColor::fromQColor(colours[0]), RgbaColor::fromQColor(colours[1]),
+                              RgbaColor::fromQColor(colours[2])});
+    QCOMPARE(edits.size(), 1);
+    QList<QColor> found;
+    for (auto it = object->textStorage()->begin().begin(); !it.atEnd(); ++it) {
+        for (int i = 0; i < it.fragment().length(); ++i)
+            found.append(it.fragment().charFormat().foreground().color());
+    }
+    QCOMPARE(found, (QList<QColor>{Qt::white, Qt::white, Qt::red, Qt::green}));
+    QCOMPARE(object->selectedRange(), (TextRange{1, 2}));
+    QCOMPARE(object->recordedText(), object->attributedString());
 }
 
 QTEST_MAIN(TestHnTextView)

@@ -81,14 +81,6 @@ bool closeTo(QRgb a, QRgb b, int tolerance)
         && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-bool writeJpeg(const QString &path, const QSize &size, int dpi)
-{
-    QImage image = ImageFixtures::pattern(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    return image.save(path, "JPEG", 90);
-}
-
 } // namespace
 
 ImageSetting TestBatchExportRunner::setting(const QString &extension)
@@ -136,7 +128,7 @@ QStringList TestBatchExportRunner::writeSources(int count, int width, int step)
     QStringList sources;
     for (int i = 0; i < count; ++i) {
         sources.append(source(QStringLiteral("p%1.jpg").arg(i)));
-        if (!writeJpeg(sources.last(), QSize(width + step * (i % 6), 160), 72))
+        if (!ImageFixtures::writeJpegWithDpi(sources.last(), QSize(width + step * (i % 6), 160), 72))
             return {};
     }
     return sources;
@@ -254,7 +246,7 @@ void TestBatchExportRunner::rotatedSourceExportsUpright()
 
 void TestBatchExportRunner::overlayIsDrawnAtThePixelSize()
 {
-    QVERIFY(writeJpeg(source("print.jpg"), QSize(300, 200), 300));
+    QVERIFY(ImageFixtures::writeJpegWithDpi(source("print.jpg"), QSize(300, 200), 300));
     QCOMPARE(ImageHeaderResolution::read(source("print.jpg")).width(), 300.0);
     auto overlay = std::make_shared<TestOverlaySource>(QRectF(0.75, 0.75, 0.25, 0.25));
     BatchExportRunner runner;
@@ -270,10 +262,10 @@ void TestBatchExportRunner::overlayIsDrawnAtThePixelSize()
 
 void TestBatchExportRunner::failedFilesAreSkippedAndReported()
 {
-    QVERIFY(writeJpeg(source("a.jpg"), QSize(32, 32), 72));
+    QVERIFY(ImageFixtures::writeJpegWithDpi(source("a.jpg"), QSize(32, 32), 72));
     QVERIFY(ImageFixtures::writeBytes(source("broken.jpg"), QByteArray("\xFF\xD8 not a picture", 16)));
     QVERIFY(ImageFixtures::pattern(QSize(20, 10)).save(source("c.png")));
-    QVERIFY(writeJpeg(source("cut.jpg"), QSize(64, 64), 72));
+    QVERIFY(ImageFixtures::writeJpegWithDpi(source("cut.jpg"), QSize(64, 64), 72));
     QFile cut(source("cut.jpg"));
     QVERIFY(cut.resize(cut.size() / 2));
     ImageSetting exportSetting = setting("ORIGIN");
@@ -375,8 +367,8 @@ void TestBatchExportRunner::stopWithEveryWorkerLeavesOnlyCompleteFiles()
 void TestBatchExportRunner::foldersNamesAndDates()
 {
     QVERIFY(QDir(m_in->path()).mkpath("A/B/C") && QDir(m_in->path()).mkpath("A/D/C"));
-    QVERIFY(writeJpeg(source("A/B/C/x.jpg"), QSize(16, 16), 72));
-    QVERIFY(writeJpeg(source("A/D/C/x.jpg"), QSize(16, 16), 72));
+    QVERIFY(ImageFixtures::writeJpegWithDpi(source("A/B/C/x.jpg"), QSize(16, 16), 72));
+    QVERIFY(ImageFixtures::writeJpegWithDpi(source("A/D/C/x.jpg"), QSize(16, 16), 72));
     const QDateTime past = QDateTime::fromMSecsSinceEpoch(1'500'000'000'250);
     QFile old(source("A/D/C/x.jpg"));
     QVERIFY(old.open(QIODevice::ReadWrite) && old.setFileTime(past, QFileDevice::FileModificationTime));

@@ -77,25 +77,33 @@ void TestPanelView::scrollViewAndDocumentFitThePanel_data()
 {
     const int bar = QScrollBar(Qt::Vertical).sizeHint().width();
     QTest::addColumn<int>("documentHeight");
+    QTest::addColumn<int>("minimumHeight");
     QTest::addColumn<bool>("bordered");
     QTest::addColumn<bool>("verticalBar");
     QTest::addColumn<QRect>("scrollView");
     QTest::addColumn<QSize>("document");
-    QTest::newRow("as high as the panel") << 0 << true << true << QRect(2, 2, 196, 396) << QSize(196, 396);
-    QTest::newRow("taller, scrolled") << 1800 << true << true << QRect(2, 2, 196, 396) << QSize(196 - bar, 1800);
-    QTest::newRow("editor: no border, no bar") << 1300 << false << false << QRect(0, 0, 200, 400)
+    QTest::newRow("as high as the panel") << 0 << 0 << true << true << QRect(2, 2, 196, 396) << QSize(196, 396);
+    QTest::newRow("as high as the panel, above its minimum")
+        << 0 << 300 << true << true << QRect(2, 2, 196, 396) << QSize(196, 396);
+    QTest::newRow("held to its minimum, scrolled")
+        << 0 << 500 << true << true << QRect(2, 2, 196, 396) << QSize(196 - bar, 500);
+    QTest::newRow("taller, scrolled") << 1800 << 0 << true << true << QRect(2, 2, 196, 396)
+                                      << QSize(196 - bar, 1800);
+    QTest::newRow("editor: no border, no bar") << 1300 << 0 << false << false << QRect(0, 0, 200, 400)
                                                << QSize(200, 1300);
 }
 
 void TestPanelView::scrollViewAndDocumentFitThePanel()
 {
     QFETCH(int, documentHeight);
+    QFETCH(int, minimumHeight);
     QFETCH(bool, bordered);
     QFETCH(bool, verticalBar);
     QFETCH(QRect, scrollView);
     QFETCH(QSize, document);
     PanelView::Look look;
     look.documentHeight = documentHeight;
+    look.minimumDocumentHeight = minimumHeight;
     look.borderedScrollView = bordered;
     look.verticalScrollBar = verticalBar;
     SamplePanel panel(look);

@@ -378,6 +378,14 @@ QByteArray rgbPixels(const QImage &image)
 
 } // namespace
 
+bool ImageFixtures::writeJpegWithDpi(const QString &path, const QSize &size, int dpi)
+{
+    QImage image = pattern(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return image.save(path, "JPEG", 90);
+}
+
 bool ImageFixtures::writeUnitlessJpeg(const QString &path, const QSize &size)
 {
     QByteArray jpeg = encoded(pattern(size, QImage::Format_RGB32), "JPEG");

@@ -15,6 +15,8 @@ public:
     // A solid picture with a green top-left quarter, to tell how it was turned.
     static QImage marked(const QSize &size, const QColor &colour);
     static QByteArray encoded(const QImage &image, const char *format);
+    // The pattern as a JPEG of quality 90 whose JFIF header gives the resolution.
+    static bool writeJpegWithDpi(const QString &path, const QSize &size, int dpi);
     // A JPEG with camera, capture date, GPS position, copyright, the given orientation
     // and an embedded EXIF thumbnail.
     static bool writeJpegWithExif(const QString &path, const QSize &size, int orientation);

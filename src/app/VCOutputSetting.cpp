@@ -1,0 +1,5 @@
+#include "app/VCOutputSetting.h"
+
+VCOutputSetting::VCOutputSetting(QWidget *parent) : QWidget(parent)
+{
+}
