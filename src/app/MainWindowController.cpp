@@ -16,7 +16,9 @@
 #include "framework/VoAppBaseInfo.h"
 #include "framework/widgets/VoImageListView.h"
 #include "framework/widgets/VoSplitView.h"
+#include "panels/TavViewWatermarkInfo.h"
 #include "panels/ViewImageSetting.h"
+#include "records/TavWatermarkTextProperty.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "records/AppGlobals.h"
@@ -167,6 +169,7 @@ void MainWindowController::makeViews()
     m_tabPanelView = new QTabWidget(m_viewTabBaseView);
     m_viewTextPropertySetting = new QWidget;
     m_viewImageSetting = new ViewImageSetting;
+    makeWatermarkEditor();
     m_tabPanelView->addTab(m_viewTextPropertySetting, Localization::text("Properties"));
     m_tabPanelView->addTab(m_viewImageSetting, Localization::text("   Output  "));
     new LayerBorderWidget(m_viewTabBaseView, colorDimGray(), kBorderWidth);
@@ -187,6 +190,22 @@ void MainWindowController::makeViews()
     });
     // The bar lies under the split view, which uncovers it while busy.
     m_progressProcessing->stackUnder(m_splitViewMain);
+}
+
+// The editor works on a copy of the first selected cell's record, so its edits reach the
+// cells only through the Output tab, which carries them into every selected cell.
+void MainWindowController::makeWatermarkEditor()
+{
+    auto *editor = new TavViewWatermarkInfo;
+    editor->setDelegate(m_viewImageSetting);
+    m_viewImageSetting->setViewWatermarkPropertySetting(editor, [editor](const TavWatermarkTextProperty &record) {
+        editor->setTavWatermarkTextProperty(std::make_shared<TavWatermarkTextProperty>(record.copy()));
+    });
+}
+
+TavViewWatermarkInfo *MainWindowController::viewWatermarkPropertySetting() const
+{
+    return qobject_cast<TavViewWatermarkInfo *>(m_viewImageSetting->viewWatermarkPropertySetting());
 }
 
 void MainWindowController::connectImport()
@@ -252,6 +271,18 @@ void MainWindowController::zoomChanged()
 double MainWindowController::zoomFactor() const
 {
     return m_sliderZoomCanvas->doubleValue();
+}
+
+TavViewCrop *MainWindowController::currentCell() const
+{
+    const QList<TavViewCrop *> &cells = m_tavViewArtBoard->arrayObjects();
+    return cells.isEmpty() ? nullptr : cells.first();
+}
+
+WqWatermarkView *MainWindowController::currentCanvas() const
+{
+    TavViewCrop *cell = currentCell();
+    return cell == nullptr ? nullptr : cell->viewWatermark();
 }
 
 ViewItem *MainWindowController::viewPanelDesign() const
@@ -357,11 +388,10 @@ void MainWindowController::fullImageLoaded(const QString &path, const QImage &im
 {
     m_viewCollageBoardSetting->collageBoardSetting().setSizeCanvas(QSizeF(image.size()));
     viewCollageBoardSettingCanvasSizeChanged(m_viewCollageBoardSetting);
-    const QList<TavViewCrop *> &cells = m_tavViewArtBoard->arrayObjects();
-    if (!cells.isEmpty()) {
+    if (TavViewCrop *cell = currentCell()) {
         // The cell's record names the file it shows, so its canvas reads that file's metadata.
-        cells.first()->imageSetting().setFileFullPath(path);
-        cells.first()->setImageCurrent(image);
+        cell->imageSetting().setFileFullPath(path);
+        cell->setImageCurrent(image);
     } else if (m_tavViewArtBoard->addImageFile(image, path, QSizeF(image.size())) != nullptr) {
         // The new cell starts selected.
         handSelectionToPanels();

@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolBar;
 class TavSlider;
 class TavViewCollageBoard;
+class TavViewWatermarkInfo;
 class ViewCollageBoardSetting;
 class ViewImageSetting;
 class ViewItem;
@@ -123,6 +124,10 @@ public:
     ArtBoardScrollView *scrollArtBoardContainer() const { return m_scrollArtBoardContainer; }
     ViewItem *viewPanelDesign() const;
     TavViewCollageBoard *tavViewArtBoard() const { return m_tavViewArtBoard; }
+    // Cell 0 of the board, which shows the current image, and the design canvas over it;
+    // null until the first image is shown.
+    TavViewCrop *currentCell() const;
+    WqWatermarkView *currentCanvas() const;
     // Never shown: its record is where a new canvas size is written for the board.
     ViewCollageBoardSetting *viewCollageBoardSetting() const { return m_viewCollageBoardSetting; }
     QWidget *viewTabBaseView() const { return m_viewTabBaseView; }
@@ -130,6 +135,8 @@ public:
     // The "Properties" tab's page; empty until the Properties panel takes its place.
     QWidget *viewTextPropertySetting() const { return m_viewTextPropertySetting; }
     ViewImageSetting *viewImageSetting() const { return m_viewImageSetting; }
+    // The text-watermark editor the Output tab holds below its rows.
+    TavViewWatermarkInfo *viewWatermarkPropertySetting() const;
     VoSplitView *splitViewMain() const { return m_splitViewMain; }
     WqProgressIndicator *progressProcessing() const { return m_progressProcessing; }
     // The import dialog, made on first use and kept, so it opens where it was left.
@@ -145,6 +152,7 @@ protected:
 private:
     void makeViews();
     void makeToolbar();
+    void makeWatermarkEditor();
     void connectImport();
     void layoutScrollColumn();
     void layoutTabColumn();

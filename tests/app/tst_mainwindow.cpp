@@ -14,7 +14,9 @@
 #include "controls/WqProgressIndicator.h"
 #include "framework/widgets/VoImageListView.h"
 #include "framework/widgets/VoSplitView.h"
+#include "panels/TavViewWatermarkInfo.h"
 #include "panels/ViewImageSetting.h"
+#include "records/TavWatermarkTextProperty.h"
 #include "records/AppGlobals.h"
 #include "support/ImageFixtures.h"
 #include "support/TestEnvironment.h"
@@ -360,7 +362,17 @@ void TestMainWindow::clickingAFileMakesItTheCurrentImage()
     QCOMPARE(window->tavViewArtBoard()->arrayObjects().size(), 1);
     QCOMPARE(window->viewImageSetting()->arrayObjects().size(), 1);
     verifyBoardFitted();
-    WqWatermarkView *canvas = window->tavViewArtBoard()->arrayObjects().first()->viewWatermark();
+    TavViewCrop *cell = window->tavViewArtBoard()->arrayObjects().first();
+    QCOMPARE(window->currentCell(), cell);
+    WqWatermarkView *canvas = window->currentCanvas();
+    QCOMPARE(canvas, cell->viewWatermark());
+    // The Output tab's editor shows a copy of the new cell's record, never the record itself.
+    TavViewWatermarkInfo *editor = window->viewWatermarkPropertySetting();
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), window->viewImageSetting()->viewPanelDesign());
+    QVERIFY(editor->tavWatermarkTextProperty());
+    QVERIFY(editor->tavWatermarkTextProperty().get() != &cell->canvasWatermarkProperty());
+    QCOMPARE(editor->tavWatermarkTextProperty()->watermarkContent(), cell->canvasWatermarkProperty().watermarkContent());
     canvas->addText(QStringLiteral("Mark"), QPointF(10, 10), ObjectTypeText);
 
     VoImageListView *list = window->viewImageThumbnailList();
