@@ -441,3 +441,40 @@ void MainWindowController::TavViewCollageBoardTavViewCropWatermarkViewDelegateTe
 {
     enableSliders();
 }
+
+// Entry points of the export and the template library.
+
+void MainWindowController::exportImages()
+{
+    qWarning("exportImages: not yet wired");
+}
+
+void MainWindowController::showPreviewWindow()
+{
+    qWarning("showPreviewWindow: not yet wired");
+}
+
+void MainWindowController::showMatrixDuplicateWindow()
+{
+    qWarning("showMatrixDuplicateWindow: not yet wired");
+}
+
+void MainWindowController::showOutputSetting()
+{
+    qWarning("showOutputSetting: not yet wired");
+}
+
+void MainWindowController::showTextTemplateLibWindow()
+{
+    qWarning("showTextTemplateLibWindow: not yet wired");
+}
+
+void MainWindowController::saveProjectAsTemplate()
+{
+    qWarning("saveProjectAsTemplate: not yet wired");
+}
+
+void MainWindowController::drapOutComplete(const QString &folder)
+{
+    qWarning("drapOutComplete %s: not yet wired", qPrintable(folder));
+}

@@ -142,6 +142,17 @@ public:
     // The import dialog, made on first use and kept, so it opens where it was left.
     ImportFileDialog *importFileDialog() const { return m_importFileDialog; }
 
+public Q_SLOTS:
+    // Entry points of the export and the template library, which the toolbar and the
+    // export icon reach.
+    void exportImages();
+    void showPreviewWindow();
+    void showMatrixDuplicateWindow();
+    void showOutputSetting();
+    void showTextTemplateLibWindow();
+    void saveProjectAsTemplate();
+    void drapOutComplete(const QString &folder);
+
 Q_SIGNALS:
     // A file given to showFullImage gave no picture.
     void fullImageFailed(const QString &path, const QString &reason);
