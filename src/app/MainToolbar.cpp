@@ -21,6 +21,12 @@
 namespace {
 
 const QString kHiddenItemsKey = QStringLiteral("MainToolbar/hiddenItems");
+// Shown only on the user's request, so that the rest fits a window of the smallest width:
+// the board commands for many cells (the window shows one) and Clear Board, which the
+// File menu holds too.
+const QStringList kHiddenByDefault{QStringLiteral("clearFile"), QStringLiteral("SelectAll"),
+                                   QStringLiteral("UnselectAll"), QStringLiteral("Invert"),
+                                   QStringLiteral("OutputType")};
 const QSize kIconSize(24, 24);
 const QSize kZoomSliderSize(80, 25);
 const QSize kTextAlignSize(160, 40);
@@ -241,7 +247,7 @@ QMenu *MainToolbar::customizeMenu()
 
 void MainToolbar::restoreHiddenItems()
 {
-    const QStringList hidden = QSettings().value(kHiddenItemsKey).toStringList();
+    const QStringList hidden = QSettings().value(kHiddenItemsKey, kHiddenByDefault).toStringList();
     for (const QString &identifier : hidden) {
         if (EToolbarItem *found = item(identifier))
             found->setVisible(false);

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void refreshSetsEveryItem();
     void addIconsAreGreenWhileAdding();
     void hiddenItemsStayHiddenAndUntouched();
+    void aFirstStartHidesTheManyCellCommands();
 
 private:
     QTemporaryDir settingsFolder;
@@ -71,6 +72,8 @@ void TestMainToolbar::init()
     QSettings().clear();
     window = std::make_unique<QMainWindow>();
     toolbar = new MainToolbar(window.get(), nullptr);
+    for (const QString &identifier : MainToolbar::itemIdentifiers())
+        toolbar->setItemShown(identifier, true);
 }
 
 void TestMainToolbar::cleanup()
@@ -191,6 +194,20 @@ void TestMainToolbar::hiddenItemsStayHiddenAndUntouched()
     QVERIFY(restored.item(QStringLiteral("ClearText")) != nullptr);
     QVERIFY(restored.visibleItem(QStringLiteral("ClearText")) == nullptr);
     QVERIFY(restored.visibleItem(QStringLiteral("saveTo")) != nullptr);
+}
+
+void TestMainToolbar::aFirstStartHidesTheManyCellCommands()
+{
+    QSettings().clear();
+    QMainWindow first;
+    MainToolbar fresh(&first, nullptr);
+    QStringList hidden;
+    for (const QString &identifier : MainToolbar::itemIdentifiers()) {
+        if (fresh.visibleItem(identifier) == nullptr)
+            hidden.append(identifier);
+    }
+    QCOMPARE(hidden, (QStringList{QStringLiteral("clearFile"), QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
+                                  QStringLiteral("Invert"), QStringLiteral("OutputType")}));
 }
 
 QTEST_MAIN(TestMainToolbar)

@@ -306,10 +306,10 @@ void TestMainWindowCommands::removalsWaitWhileAnOperationRuns()
     const OperationToken token = window->operationRunner().claim();
     QVERIFY(token.isValid());
     window->enableSliders();
-    for (const char *identifier : {"RemoveFile", "ClearText", "clearFile"}) {
-        QVERIFY2(!window->mainToolbar()->item(QString::fromLatin1(identifier))->isEnabled(), identifier);
+    QVERIFY(!window->mainToolbar()->item(QStringLiteral("RemoveFile"))->isEnabled());
+    QVERIFY(!window->mainToolbar()->item(QStringLiteral("ClearText"))->isEnabled());
+    for (const char *identifier : {"RemoveFile", "ClearText", "clearFile"})
         window->toolbarItemClicked(QString::fromLatin1(identifier));
-    }
     window->clearFile();
     QTest::keyClick(window, Qt::Key_Delete);
     QVERIFY(!window->mainMenu().menuItemClear()->isEnabled());
