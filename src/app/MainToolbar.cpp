@@ -3,6 +3,7 @@
 #include "canvas/DragDropImageView.h"
 #include "canvas/ViewItemHost.h"
 #include "controls/ColorWell.h"
+#include "controls/ControlFont.h"
 #include "controls/EToolbarItem.h"
 #include "controls/ImageResources.h"
 #include "controls/SegmentedControl.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -28,6 +30,7 @@ const QStringList kHiddenByDefault{QStringLiteral("clearFile"), QStringLiteral("
                                    QStringLiteral("UnselectAll"), QStringLiteral("Invert"),
                                    QStringLiteral("OutputType")};
 const QSize kIconSize(24, 24);
+constexpr int kLabelSize = 10;
 const QSize kZoomSliderSize(80, 25);
 const QSize kTextAlignSize(160, 40);
 const QSize kOutputTypeSize(120, 40);
@@ -68,6 +71,8 @@ MainToolbar::MainToolbar(QMainWindow *window, WqDragDropViewDelegate *importDele
     m_toolbar->setMovable(false);
     m_toolbar->setIconSize(kIconSize);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Small labels, so every item fits the smallest window.
+    m_toolbar->setFont(ControlFont::ofSize(kLabelSize));
     m_toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_toolbar, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QMenu *menu = customizeMenu();
@@ -101,15 +106,15 @@ void MainToolbar::makeItems()
         ->setToolTip(Localization::text("Duplicate object(s) as a  marix "));
     addImageItem(QStringLiteral("ClearText"), "Clear 0 Objects", QStringLiteral("delete.png"));
     addImageItem(QStringLiteral("SaveProject"), "Save Design", QStringLiteral("SaveProject.png"));
-    addImageItem(QStringLiteral("Undo"), "Undo", QStringLiteral("Undo.png"));
-    addImageItem(QStringLiteral("Redo"), "Redo", QStringLiteral("Redo.png"));
+    addSmallItem(QStringLiteral("Undo"), "Undo", QStringLiteral("Undo.png"));
+    addSmallItem(QStringLiteral("Redo"), "Redo", QStringLiteral("Redo.png"));
     makeTextViews();
     addImageItem(QStringLiteral("clearFile"), "Clear Board", QStringLiteral("delete.png"));
-    addImageItem(QStringLiteral("OutputSetting"), "Output Setting", QStringLiteral("settings-50.png"));
-    addImageItem(QStringLiteral("SelectAll"), "Select All", QStringLiteral("Select.png"));
-    addImageItem(QStringLiteral("UnselectAll"), "Unselect All", QStringLiteral("Unselect.png"));
-    addImageItem(QStringLiteral("Invert"), "Invert", QStringLiteral("DeselectMore.png"));
-    addImageItem(QStringLiteral("Preview"), "Preview", QStringLiteral("Compare.png"));
+    addImageItem(QStringLiteral("OutputSetting"), "Settings", QStringLiteral("settings-50.png"));
+    addSmallItem(QStringLiteral("SelectAll"), "Select All", QStringLiteral("Select.png"));
+    addSmallItem(QStringLiteral("UnselectAll"), "Unselect All", QStringLiteral("Unselect.png"));
+    addSmallItem(QStringLiteral("Invert"), "Invert", QStringLiteral("DeselectMore.png"));
+    addSmallItem(QStringLiteral("Preview"), "Preview", QStringLiteral("Compare.png"));
     makeZoomAndOutputViews();
     makeSaveView();
 }
@@ -123,6 +128,15 @@ EToolbarItem *MainToolbar::addImageItem(const QString &identifier, const char *l
     m_toolbar->addAction(item);
     m_items.insert(identifier, item);
     return item;
+}
+
+// The small commands show their icon alone and name themselves in the tooltip.
+void MainToolbar::addSmallItem(const QString &identifier, const char *label, const QString &imageName)
+{
+    EToolbarItem *item = addImageItem(identifier, label, imageName);
+    item->setToolTip(item->label());
+    if (auto *button = qobject_cast<QToolButton *>(m_toolbar->widgetForAction(item)))
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 EToolbarItem *MainToolbar::addViewItem(const QString &identifier, const char *label, QWidget *view)

@@ -82,6 +82,7 @@ Q_SIGNALS:
 private:
     void makeItems();
     EToolbarItem *addImageItem(const QString &identifier, const char *label, const QString &imageName);
+    void addSmallItem(const QString &identifier, const char *label, const QString &imageName);
     EToolbarItem *addViewItem(const QString &identifier, const char *label, QWidget *view);
     void makeImportView();
     void makeSaveView();
