@@ -609,10 +609,20 @@ void MainWindowController::TavViewCollageBoardTavViewCropDelegateWatermarkViewDe
     enableSliders();
 }
 
-// The refresh turns the add icons white again: the canvas has left its adding mode.
+// The canvas reports the new object before it records the step and leaves its adding
+// mode, so the refresh that turns the add icon white again waits for the canvas's step.
 void MainWindowController::TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewDidAddText(WqWatermarkView *)
 {
-    enableSliders();
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshQueued = false;
+            enableSliders();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindowController::TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewSelectedStatusChanged(

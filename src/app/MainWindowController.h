@@ -140,6 +140,7 @@ public:
     // The canvas events refresh the interface state.
     void TavViewCollageBoardTavViewCropDelegateWatermarkViewDelegateTextViewDidChangeSelection(
         TavViewCollageBoard *board, TavViewCrop *senderCropView, HnTextView *senderTextView) override;
+    // Refreshes once the canvas has finished adding.
     void TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewDidAddText(WqWatermarkView *canvas) override;
     // The selected objects of cell 0's canvas go to the Properties tab.
     void TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewSelectedStatusChanged(
@@ -233,6 +234,7 @@ private:
     FullImageLoader m_fullImageLoader;
     MainMenu m_mainMenu;
     bool m_columnsSized = false;
+    bool m_refreshQueued = false;
 
     QWidget *m_contentView = nullptr;
     MainToolbar *m_mainToolbar = nullptr;

@@ -35,6 +35,23 @@ namespace {
 
 using Object = std::shared_ptr<HnTextView>;
 
+QColor firstOpaqueColour(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(QSize(48, 48)).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() == 255)
+                return image.pixelColor(x, y);
+        }
+    }
+    return QColor();
+}
+
+bool isWhite(const QColor &colour)
+{
+    return colour == QColor(Qt::white);
+}
+
 } // namespace
 
 // The window's commands over a board with one cell, two files in the list and, on cell
@@ -201,13 +218,16 @@ void TestMainWindowCommands::toolbarClicksRoute()
 
 void TestMainWindowCommands::addingTurnsTheIconGreenUntilTheObjectIsPlaced()
 {
+    EToolbarItem *addText = window->mainToolbar()->item(QStringLiteral("AddText"));
+    canvas()->undoManager().reset();
+    window->enableSliders();
+    QVERIFY(isWhite(firstOpaqueColour(addText->icon())));
     window->toolbarItemClicked(QStringLiteral("AddText"));
-    QVERIFY(window->interfaceState().addingText);
+    QVERIFY(!isWhite(firstOpaqueColour(addText->icon())));
     canvas()->handleClickGestureImageView(QPointF(100, 100));
     QCOMPARE(canvas()->arrayTextContent().size(), 3);
-    QCOMPARE(canvas()->modeOperation(), WatermarkViewModeMove);
-    QVERIFY(!window->interfaceState().addingText);
-    QVERIFY(window->mainToolbar()->item(QStringLiteral("SaveProject"))->isEnabled());
+    QTRY_VERIFY(isWhite(firstOpaqueColour(addText->icon())));
+    QVERIFY(window->mainToolbar()->item(QStringLiteral("Undo"))->isEnabled());
 }
 
 void TestMainWindowCommands::propertiesNotificationsRecordOneStepEach()
