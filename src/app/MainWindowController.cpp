@@ -466,6 +466,8 @@ void MainWindowController::undo()
 {
     if (WqWatermarkView *canvas = currentCanvas())
         canvas->undo();
+    // The Properties tab shows the values the step brought back.
+    handObjectsToProperties();
     enableSliders();
 }
 
@@ -473,6 +475,8 @@ void MainWindowController::redo()
 {
     if (WqWatermarkView *canvas = currentCanvas())
         canvas->redo();
+    // The Properties tab shows the values the step brought back.
+    handObjectsToProperties();
     enableSliders();
 }
 

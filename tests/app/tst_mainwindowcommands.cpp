@@ -266,9 +266,11 @@ void TestMainWindowCommands::rotationFieldEditIsUndoneAndRedone()
     window->undo();
     window->undo();
     QCOMPARE(text->imageSetting().rotateDegreeFrame(), 0.0);
+    QCOMPARE(panel->textFieldRotateDegreeFrame()->text(), QStringLiteral("0"));
     window->redo();
     window->redo();
     QCOMPARE(text->imageSetting().rotateDegreeFrame(), 45.0);
+    QCOMPARE(panel->textFieldRotateDegreeFrame()->text(), QStringLiteral("45"));
 }
 
 void TestMainWindowCommands::shortcutsActOnTheCanvas()
