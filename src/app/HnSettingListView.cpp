@@ -1,0 +1,143 @@
+#include "app/HnSettingListView.h"
+
+#include "app/HnSettingListViewDelegate.h"
+#include "app/SettingListItemDelegate.h"
+#include "app/SettingListModel.h"
+#include "controls/WidgetFrame.h"
+#include "platform/Localization.h"
+#include "store/TemplateStore.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <algorithm>
+
+HnSettingListView::HnSettingListView(QWidget *parent) : QWidget(parent)
+{
+    initValue();
+    initSubView();
+}
+
+void HnSettingListView::initValue()
+{
+    m_model = new SettingListModel(this);
+    m_itemDelegate = new SettingListItemDelegate(this);
+    connect(m_model, &SettingListModel::nameEdited, this, &HnSettingListView::storeName);
+    connect(m_itemDelegate, &SettingListItemDelegate::buttonClicked, this, &HnSettingListView::handleButtonClicked);
+}
+
+void HnSettingListView::initSubView()
+{
+    if (m_outlineViewExif == nullptr)
+        makeOutlineView();
+    WidgetFrame::setFrame(m_outlineViewExif, QRectF(0, 0, width(), height()));
+}
+
+// A flat list: no disclosure marks, no highlight of the row clicked. Names are edited
+// with a double click or the edit key.
+void HnSettingListView::makeOutlineView()
+{
+    m_outlineViewExif = new QTreeView(this);
+    m_outlineViewExif->setModel(m_model);
+    m_outlineViewExif->setItemDelegate(m_itemDelegate);
+    m_outlineViewExif->setRootIsDecorated(false);
+    m_outlineViewExif->setItemsExpandable(false);
+    m_outlineViewExif->setIndentation(kIndentation);
+    m_outlineViewExif->setUniformRowHeights(true);
+    m_outlineViewExif->setSelectionMode(QAbstractItemView::NoSelection);
+    m_outlineViewExif->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_outlineViewExif->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QHeaderView *header = m_outlineViewExif->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setMinimumSectionSize(kNameColumnMinimumWidth);
+    header->resizeSection(SettingListModel::ColumnTemplateName, kNameColumnWidth);
+    header->setSectionResizeMode(SettingListModel::ColumnTemplateName, QHeaderView::Stretch);
+    header->resizeSection(SettingListModel::ColumnCreateTime, kTimeColumnWidth);
+    header->setSectionResizeMode(SettingListModel::ColumnCreateTime, QHeaderView::Interactive);
+    for (const int column : {int(SettingListModel::ColumnApply), int(SettingListModel::ColumnDelete)}) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, kButtonColumnWidth);
+    }
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { holdTimeColumnWidth(column, width); });
+}
+
+void HnSettingListView::holdTimeColumnWidth(int column, int width)
+{
+    if (column == SettingListModel::ColumnCreateTime && width < kTimeColumnMinimumWidth)
+        m_outlineViewExif->header()->resizeSection(column, kTimeColumnMinimumWidth);
+}
+
+void HnSettingListView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    initSubView();
+}
+
+const QList<StoredDesign> &HnSettingListView::arrayRootExif() const
+{
+    return m_model->designs();
+}
+
+void HnSettingListView::finishEditing()
+{
+    m_itemDelegate->finishEditing();
+}
+
+void HnSettingListView::setArrayRootExif(const QList<StoredDesign> &designs)
+{
+    finishEditing();
+    QList<StoredDesign> reversed = designs;
+    std::reverse(reversed.begin(), reversed.end());
+    m_model->setDesigns(reversed);
+}
+
+void HnSettingListView::setColorTextFileName(const RgbaColor &color)
+{
+    m_colorTextFileName = color;
+    m_model->setTextColor(color);
+}
+
+void HnSettingListView::handleButtonClicked(const QModelIndex &index)
+{
+    const StoredDesign design = m_model->designs().value(index.row());
+    if (design.folderName.isEmpty())
+        return;
+    if (index.column() == SettingListModel::ColumnApply)
+        handleClickGestureApply(design);
+    else if (index.column() == SettingListModel::ColumnDelete)
+        handleClickGestureDelete(design);
+}
+
+void HnSettingListView::handleClickGestureApply(const StoredDesign &design)
+{
+    if (m_delegate == nullptr)
+        return;
+    QVariantMap dictionary = design.dictionary;
+    dictionary.insert(QStringLiteral("SettingId"), design.folderName);
+    m_delegate->HnSettingListViewDelegateDelegateApplySetting(dictionary);
+}
+
+// A folder that is already gone still loses its row; one that is still there keeps it,
+// so the list never shows a design as deleted that the next opening would show again.
+void HnSettingListView::handleClickGestureDelete(const StoredDesign &design)
+{
+    if (!TemplateStore::deleteWatermarkSetting(design.folderName)
+        && TemplateStore::loadWatermarkSetting(design.folderName).has_value()) {
+        Q_EMIT failed(Localization::text("The template could not be deleted."));
+        return;
+    }
+    m_model->removeFolder(design.folderName);
+    Q_EMIT storeChanged();
+}
+
+// Only the property list is written again; the design's texts and pictures stay as
+// they are. A failed write keeps the new name in the list until the next opening.
+void HnSettingListView::storeName(const StoredDesign &design)
+{
+    if (TemplateStore::saveWatermarkSettingDictionary(design.folderName, design.dictionary))
+        Q_EMIT storeChanged();
+    else
+        Q_EMIT failed(Localization::text("The new name of the template could not be stored."));
+}
