@@ -4,10 +4,14 @@
 #include "app/SettingListItemDelegate.h"
 #include "app/SettingListModel.h"
 #include "controls/WidgetFrame.h"
+#include "design/DesignFileThread.h"
 #include "platform/Localization.h"
+#include "platform/MainThread.h"
 #include "store/TemplateStore.h"
 
 #include <QHeaderView>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTreeView>
 
 #include <algorithm>
@@ -123,21 +127,39 @@ void HnSettingListView::handleClickGestureApply(const StoredDesign &design)
 // so the list never shows a design as deleted that the next opening would show again.
 void HnSettingListView::handleClickGestureDelete(const StoredDesign &design)
 {
-    if (!TemplateStore::deleteWatermarkSetting(design.folderName)
-        && TemplateStore::loadWatermarkSetting(design.folderName).has_value()) {
-        Q_EMIT failed(Localization::text("The template could not be deleted."));
-        return;
-    }
-    m_model->removeFolder(design.folderName);
+    const QPointer<HnSettingListView> list(this);
+    const QString folder = design.folderName;
+    DesignFileThread::pool()->start([list, folder] {
+        const bool gone = TemplateStore::deleteWatermarkSetting(folder)
+                          || !TemplateStore::loadWatermarkSetting(folder).has_value();
+        MainThread::runAsync([list, folder, gone] {
+            if (list != nullptr)
+                list->designDeleted(folder, gone);
+        });
+    });
     Q_EMIT storeChanged();
+}
+
+void HnSettingListView::designDeleted(const QString &folderName, bool deleted)
+{
+    if (deleted)
+        m_model->removeFolder(folderName);
+    else
+        Q_EMIT failed(Localization::text("The template could not be deleted."));
 }
 
 // Only the property list is written again; the design's texts and pictures stay as
 // they are. A failed write keeps the new name in the list until the next opening.
 void HnSettingListView::storeName(const StoredDesign &design)
 {
-    if (TemplateStore::saveWatermarkSettingDictionary(design.folderName, design.dictionary))
-        Q_EMIT storeChanged();
-    else
-        Q_EMIT failed(Localization::text("The new name of the template could not be stored."));
+    const QPointer<HnSettingListView> list(this);
+    DesignFileThread::pool()->start([list, design] {
+        if (TemplateStore::saveWatermarkSettingDictionary(design.folderName, design.dictionary))
+            return;
+        MainThread::runAsync([list] {
+            if (list != nullptr)
+                Q_EMIT list->failed(Localization::text("The new name of the template could not be stored."));
+        });
+    });
+    Q_EMIT storeChanged();
 }

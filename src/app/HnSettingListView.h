@@ -16,8 +16,9 @@ class SettingListModel;
 // place), "Create Time", "Apply" and "Delete", newest design first. Every row acts on the
 // design it shows, named by the folder it was listed from: a finished edit of the name
 // (Return, Tab, a click elsewhere) writes the design's property list again under that
-// folder, Apply hands the design to the delegate, Delete removes that folder and the row.
-// A file operation that fails is reported with failed().
+// folder, Apply hands the design to the delegate, Delete removes that folder and then the
+// row. The store is written on the design file thread, in turn with the saves and the
+// listings; a write that fails is reported with failed().
 class HnSettingListView : public QWidget
 {
     Q_OBJECT
@@ -46,7 +47,8 @@ public:
     void setDelegate(HnSettingListViewDelegate *delegate) { m_delegate = delegate; }
 
 Q_SIGNALS:
-    // A rename or a deletion has changed the store.
+    // A rename or a deletion is on its way to the store: a listing asked for later
+    // shows it.
     void storeChanged();
     void failed(const QString &message);
 
@@ -61,6 +63,7 @@ private:
     void handleButtonClicked(const QModelIndex &index);
     void handleClickGestureApply(const StoredDesign &design);
     void handleClickGestureDelete(const StoredDesign &design);
+    void designDeleted(const QString &folderName, bool deleted);
     void storeName(const StoredDesign &design);
 
     QTreeView *m_outlineViewExif = nullptr;

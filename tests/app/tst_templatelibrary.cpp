@@ -64,6 +64,13 @@ void waitForTheDesignThread()
     reached->acquire();
 }
 
+// The store is written on the design file thread; what it reports is then handled.
+void settle()
+{
+    waitForTheDesignThread();
+    QCoreApplication::processEvents();
+}
+
 // The item view ends an edit on Return through its event queue.
 bool pressReturn(QLineEdit *editor)
 {
@@ -332,6 +339,7 @@ void TestTemplateLibrary::renameStoresAnyCharacterAPropertyListHolds()
     QVERIFY(editor != nullptr);
     editor->setText(typed);
     QVERIFY(pressReturn(editor));
+    settle();
 
     const QVariantMap dictionaryAfter = TemplateStore::loadWatermarkSetting(id).value_or(QVariantMap());
     QCOMPARE(dictionaryAfter.value(keySettingName).toString(), stored);
@@ -381,6 +389,7 @@ void TestTemplateLibrary::renameIsStoredHoweverTheEditEnds()
         window->loadSettings();
         QVERIFY(loaded.wait());
     }
+    settle();
 
     QCOMPARE(TemplateStore::loadWatermarkSetting(first)->value(keySettingName).toString(), QStringLiteral("Renamed"));
     QCOMPARE(TemplateStore::loadWatermarkSetting(second)->value(keySettingName).toString(), QStringLiteral("Second"));
@@ -400,6 +409,7 @@ void TestTemplateLibrary::failedRenameIsReportedAndKeptInTheList()
         const FileSizeLimit limit(16);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot write design")));
         QVERIFY(pressReturn(editor));
+        settle();
     }
     QCOMPARE(TemplateStore::loadWatermarkSetting(id)->value(keySettingName).toString(), QStringLiteral("Before"));
     QCOMPARE(tree()->model()->index(0, 0).data().toString(), QStringLiteral("A name the full disk cannot take"));
@@ -471,8 +481,7 @@ void TestTemplateLibrary::applyWithoutACellDoesNothing()
     m_hasCell = false;
     QSignalSpy restored(m_canvas.get(), &WqWatermarkView::designRestored);
     clickButton(0, SettingListModel::ColumnApply);
-    waitForTheDesignThread();
-    QCoreApplication::processEvents();
+    settle();
     QCOMPARE(restored.size(), 0);
     QVERIFY(m_canvas->arrayTextContent().isEmpty());
     QCOMPARE(list()->arrayRootExif().size(), 1);
@@ -532,6 +541,7 @@ void TestTemplateLibrary::deleteRemovesOnlyTheListedFolder()
     QVERIFY(openLibrary() != nullptr);
     QCOMPARE(listedFolders(), (QStringList{third, second, first}));
     clickButton(1, SettingListModel::ColumnDelete);
+    settle();
     QCOMPARE(listedFolders(), (QStringList{third, first}));
     QVERIFY(!QFileInfo::exists(store() + u'/' + second));
     QCOMPARE(filesBelow(data), expected);
@@ -542,20 +552,27 @@ void TestTemplateLibrary::deleteRemovesOnlyTheListedFolder()
     QCOMPARE(recorder.applied.size(), 1);
     QCOMPARE(recorder.applied.at(0).value(keySettingName).toString(), QStringLiteral("First"));
     clickButton(0, SettingListModel::ColumnDelete);
+    settle();
     QCOMPARE(listedFolders(), QStringList{first});
     QVERIFY(!QFileInfo::exists(store() + u'/' + third));
     QVERIFY(QFileInfo::exists(store() + u'/' + first + u'/' + first + QStringLiteral(".plist")));
 }
 
-// After the first click the next row moves up under the pointer; the second press of
-// the double click must not delete it too.
+// Once the first click has deleted its design the next row moves up under the pointer;
+// the second press of the double click must not delete it too.
 void TestTemplateLibrary::doubleClickOnDeleteDeletesOneDesign()
 {
     const QString first = storeDesign(QStringLiteral("First"));
     const QString second = storeDesign(QStringLiteral("Second"));
     QVERIFY(openLibrary() != nullptr);
     const QRect cell = tree()->visualRect(tree()->model()->index(0, SettingListModel::ColumnDelete));
-    doubleClick(SettingListItemDelegate::buttonRect(cell).center());
+    const QPoint button = SettingListItemDelegate::buttonRect(cell).center();
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, button);
+    settle();
+    QCOMPARE(listedFolders(), QStringList{first});
+    QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, button);
+    QTest::mouseRelease(tree()->viewport(), Qt::LeftButton, {}, button);
+    settle();
     QCOMPARE(listedFolders(), QStringList{first});
     QVERIFY(!QFileInfo::exists(store() + u'/' + second));
     QVERIFY(QFileInfo::exists(store() + u'/' + first));
@@ -591,8 +608,7 @@ void TestTemplateLibrary::changesWhileTheStoreIsReadStay()
     // Ending the edit serves the GUI thread's events, the listing's answer among them.
     if (loaded.isEmpty())
         QVERIFY(loaded.wait());
-    waitForTheDesignThread();
-    QCoreApplication::processEvents();
+    settle();
     QCOMPARE(loaded.size(), 1);
     if (deleting) {
         QCOMPARE(listedFolders(), QStringList{first});
