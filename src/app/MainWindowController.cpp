@@ -40,14 +40,16 @@ bool isFinitePositive(const QSizeF &size)
     return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0.0 && size.height() > 0.0;
 }
 
-// A 2-point colorDimGray border round a scroll view, inside its bounds; a plain frame
-// takes the palette's window text colour.
+// A 2-point colorDimGray border round a scroll view, inside its bounds. A plain frame
+// takes the colour of the view's foreground role: window text for the list, text for a
+// graphics view, which would otherwise be framed in the theme's text colour.
 void frameScrollView(QFrame *view)
 {
     view->setFrameStyle(QFrame::Box | QFrame::Plain);
     view->setLineWidth(int(kBorderWidth));
     QPalette framed = view->palette();
     framed.setColor(QPalette::WindowText, colorDimGray().toQColor());
+    framed.setColor(view->foregroundRole(), colorDimGray().toQColor());
     view->setPalette(framed);
 }
 
