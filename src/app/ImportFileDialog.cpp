@@ -3,7 +3,10 @@
 #include "platform/Localization.h"
 #include "records/AppGlobals.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
 
@@ -40,5 +43,15 @@ void ImportFileDialog::accept()
     if (chosen.isEmpty())
         return;
     m_chosenPaths = chosen;
+    closeCompletions();
     QDialog::accept();
+}
+
+// Return in the name field can accept while its list of completions is open; the list is
+// a window of its own and would stay on the screen after the dialog.
+void ImportFileDialog::closeCompletions()
+{
+    const auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (name != nullptr && name->completer() != nullptr)
+        name->completer()->popup()->hide();
 }

@@ -23,5 +23,7 @@ public:
     void accept() override;
 
 private:
+    void closeCompletions();
+
     QStringList m_chosenPaths;
 };

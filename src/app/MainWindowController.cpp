@@ -1,9 +1,445 @@
 #include "app/MainWindowController.h"
 
-MainWindowController::MainWindowController(const QString &title, QWidget *parent)
-    : QMainWindow(parent)
+#include "app/ArtBoardScrollView.h"
+#include "app/ImportFileDialog.h"
+#include "board/TavViewCollageBoard.h"
+#include "board/TavViewCrop.h"
+#include "board/ViewCollageBoardSetting.h"
+#include "canvas/WqWatermarkView.h"
+#include "controls/EToolbarItem.h"
+#include "controls/ImageResources.h"
+#include "controls/LayerBorderWidget.h"
+#include "controls/TavSlider.h"
+#include "controls/WidgetFrame.h"
+#include "controls/WqDragDropView.h"
+#include "controls/WqProgressIndicator.h"
+#include "framework/VoAppBaseInfo.h"
+#include "framework/widgets/VoImageListView.h"
+#include "framework/widgets/VoSplitView.h"
+#include "panels/TavViewWatermarkInfo.h"
+#include "panels/ViewImageSetting.h"
+#include "records/TavWatermarkTextProperty.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "records/AppGlobals.h"
+
+#include <QEvent>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kBorderWidth = 2.0;
+constexpr int kIconSide = 30;
+const QSize kZoomSliderSize(80, 25);
+
+bool isFinitePositive(const QSizeF &size)
+{
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0.0 && size.height() > 0.0;
+}
+
+// A 2-point colorDimGray border round a scroll view, inside its bounds. A plain frame
+// takes the colour of the view's foreground role: window text for the list, text for a
+// graphics view, which would otherwise be framed in the theme's text colour.
+void frameScrollView(QFrame *view)
+{
+    view->setFrameStyle(QFrame::Box | QFrame::Plain);
+    view->setLineWidth(int(kBorderWidth));
+    QPalette framed = view->palette();
+    framed.setColor(QPalette::WindowText, colorDimGray().toQColor());
+    framed.setColor(view->foregroundRole(), colorDimGray().toQColor());
+    view->setPalette(framed);
+}
+
+} // namespace
+
+MainWindowController::MainWindowController(VoAppBaseInfo &appBaseInfo, const QString &title, QWidget *parent)
+    : QMainWindow(parent),
+      m_appBaseInfo(appBaseInfo),
+      m_imageImport(m_runner),
+      m_mainMenu(menuBar())
 {
     setWindowTitle(title);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    makeToolbar();
+    makeViews();
+    connectImport();
+    connect(&m_fullImageLoader, &FullImageLoader::loaded, this, &MainWindowController::fullImageLoaded);
+    connect(&m_fullImageLoader, &FullImageLoader::failed, this, [this](const QString &path, const QString &reason) {
+        qCWarning(lcOrvalen) << "Cannot show" << path << "as the current image:" << reason;
+        Q_EMIT fullImageFailed(path, reason);
+    });
     resize(kMinimumWidth, 760);
+    initSubView();
+    enableSliders();
+}
+
+MainWindowController::~MainWindowController()
+{
+    // The runner serves its work's hand-overs until the work ends; by then nothing may
+    // lay out views whose owner is going.
+    m_contentView->removeEventFilter(this);
+    m_viewScrollBaseView->removeEventFilter(this);
+    m_viewTabBaseView->removeEventFilter(this);
+    disconnect(&m_runner, nullptr, this, nullptr);
+    disconnect(&m_imageImport, nullptr, this, nullptr);
+    // The cells go with the scroll view, perhaps before the Output tab that names them.
+    m_tavViewArtBoard->setDelegateTavViewCollageBoard(nullptr);
+    m_viewImageSetting->setArrayObjects({});
+}
+
+QRectF MainWindowController::fittedBoardFrame(const QSizeF &canvasSize, const QSizeF &designSize)
+{
+    if (!isFinitePositive(designSize))
+        return QRectF(QPointF(0, 0), designSize.expandedTo(QSizeF(0, 0)));
+    if (!isFinitePositive(canvasSize))
+        return QRectF(QPointF(0, 0), designSize);
+    const double ratio = canvasSize.width() / canvasSize.height();
+    QSizeF board;
+    if (ratio >= designSize.width() / designSize.height())
+        board = QSizeF(designSize.width(), designSize.width() / ratio);
+    else
+        board = QSizeF(ratio * designSize.height(), designSize.height());
+    return QRectF(QPointF((designSize.width() - board.width()) * 0.5, (designSize.height() - board.height()) * 0.5),
+                  board);
+}
+
+void MainWindowController::makeToolbar()
+{
+    m_toolbar = addToolBar(Localization::text("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("MainToolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    m_viewImportFile = new WqDragDropView;
+    m_viewImportFile->resize(kIconSide, kIconSide);
+    m_viewImportFile->setAllowDrop(true);
+    m_viewImportFile->setImageBackground(ImageResources::imageNamed(QStringLiteral("ArrowDown.png"),
+                                                                    QSize(kIconSide, kIconSide)));
+    m_viewImportFile->setToolTip(Localization::text("You can also drag  images or folders on here"));
+    m_viewImportFile->setDelegate(this);
+    connect(m_viewImportFile, &WqDragDropView::clicked, this, &MainWindowController::importFile);
+    EToolbarItem *import = EToolbarItem::withView(QStringLiteral("importFile"), m_viewImportFile, m_toolbar);
+    import->setLabel(Localization::text("Import"));
+    m_toolbar->addAction(import);
+
+    m_sliderZoomCanvas = new TavSlider;
+    m_sliderZoomCanvas->resize(kZoomSliderSize);
+    m_sliderZoomCanvas->setMinValue(kMinZoom);
+    m_sliderZoomCanvas->setMaxValue(kMaxZoom);
+    m_sliderZoomCanvas->setDoubleValue(kMinZoom);
+    m_sliderZoomCanvas->setContinuous(false);
+    m_sliderZoomCanvas->setToolTip(Localization::text("Zoom canvas"));
+    connect(m_sliderZoomCanvas, &TavSlider::triggered, this, &MainWindowController::zoomChanged);
+    EToolbarItem *zoom = EToolbarItem::withView(QStringLiteral("Zoom"), m_sliderZoomCanvas, m_toolbar);
+    zoom->setLabel(Localization::text("Zoom"));
+    m_toolbar->addAction(zoom);
+}
+
+void MainWindowController::makeViews()
+{
+    m_contentView = new QWidget;
+    QPalette black = m_contentView->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_contentView->setPalette(black);
+    m_contentView->setAutoFillBackground(true);
+    setCentralWidget(m_contentView);
+    m_contentView->installEventFilter(this);
+
+    m_progressProcessing = new WqProgressIndicator(m_contentView);
+    m_progressProcessing->setMinValue(0.0);
+    m_progressProcessing->setMaxValue(1.0);
+    m_progressProcessing->setDoubleValue(0.0);
+
+    m_viewImageThumbnailList = new VoImageListView;
+    frameScrollView(m_viewImageThumbnailList);
+    m_viewImageThumbnailList->setDelegate(this);
+
+    m_viewScrollBaseView = new QWidget;
+    m_scrollArtBoardContainer = new ArtBoardScrollView(m_viewScrollBaseView);
+    frameScrollView(m_scrollArtBoardContainer);
+    m_tavViewArtBoard = new TavViewCollageBoard;
+    m_tavViewArtBoard->setDelegateTavViewCollageBoard(this);
+    viewPanelDesign()->addSubview(m_tavViewArtBoard);
+    m_viewCollageBoardSetting = new ViewCollageBoardSetting(m_contentView);
+    m_viewCollageBoardSetting->hide();
+    m_viewScrollBaseView->installEventFilter(this);
+
+    m_viewTabBaseView = new QWidget;
+    m_tabPanelView = new QTabWidget(m_viewTabBaseView);
+    m_viewTextPropertySetting = new QWidget;
+    m_viewImageSetting = new ViewImageSetting;
+    makeWatermarkEditor();
+    m_tabPanelView->addTab(m_viewTextPropertySetting, Localization::text("Properties"));
+    m_tabPanelView->addTab(m_viewImageSetting, Localization::text("   Output  "));
+    new LayerBorderWidget(m_viewTabBaseView, colorDimGray(), kBorderWidth);
+    m_viewTabBaseView->installEventFilter(this);
+
+    m_splitViewMain = new VoSplitView(m_contentView);
+    m_splitViewMain->addWidget(m_viewImageThumbnailList);
+    m_splitViewMain->addWidget(m_viewScrollBaseView);
+    m_splitViewMain->addWidget(m_viewTabBaseView);
+    // The side columns keep their width when the window changes size; the tab view is
+    // 200 points wide whatever its column's width.
+    m_splitViewMain->setStretchFactor(0, 0);
+    m_splitViewMain->setStretchFactor(1, 1);
+    m_splitViewMain->setStretchFactor(2, 0);
+    connect(m_splitViewMain, &QSplitter::splitterMoved, this, [this] {
+        qCDebug(lcOrvalen) << "splitViewDidResizeSubviews";
+        initSubView();
+    });
+    // The bar lies under the split view, which uncovers it while busy.
+    m_progressProcessing->stackUnder(m_splitViewMain);
+}
+
+// The editor works on a copy of the first selected cell's record, so its edits reach the
+// cells only through the Output tab, which carries them into every selected cell.
+void MainWindowController::makeWatermarkEditor()
+{
+    auto *editor = new TavViewWatermarkInfo;
+    editor->setDelegate(m_viewImageSetting);
+    m_viewImageSetting->setViewWatermarkPropertySetting(editor, [editor](const TavWatermarkTextProperty &record) {
+        editor->setTavWatermarkTextProperty(std::make_shared<TavWatermarkTextProperty>(record.copy()));
+    });
+}
+
+TavViewWatermarkInfo *MainWindowController::viewWatermarkPropertySetting() const
+{
+    return qobject_cast<TavViewWatermarkInfo *>(m_viewImageSetting->viewWatermarkPropertySetting());
+}
+
+void MainWindowController::connectImport()
+{
+    connect(&m_runner, &OperationRunner::busyChanged, this, [this] {
+        initSubView();
+        enableSliders();
+    });
+    connect(&m_imageImport, &ImageImport::progressChanged, this, &MainWindowController::importProgressChanged);
+    connect(&m_imageImport, &ImageImport::filesRead, m_viewImageThumbnailList, &VoImageListView::addFiles);
+    connect(&m_imageImport, &ImageImport::finished, this, &MainWindowController::importFinished);
+}
+
+void MainWindowController::initSubView()
+{
+    const QSizeF content = m_contentView->size();
+    if (!m_columnsSized && content.width() > 0) {
+        const int side = int(kColumnWidth);
+        m_splitViewMain->setSizes({side, std::max(0, int(content.width()) - 2 * side), side});
+        m_columnsSized = true;
+    }
+    WidgetFrame::setFrame(m_splitViewMain,
+                          QRectF(0, bProcessing() ? kProgressHeight : 0.0, content.width(), content.height()));
+    WidgetFrame::setFrame(m_progressProcessing, QRectF(0, 0, content.width(), kProgressHeight));
+    layoutScrollColumn();
+    layoutTabColumn();
+    setMenuItemStatus();
+}
+
+void MainWindowController::layoutScrollColumn()
+{
+    WidgetFrame::setFrame(m_scrollArtBoardContainer,
+                          QRectF(QPointF(0, 0), QSizeF(m_viewScrollBaseView->size())));
+    m_scrollArtBoardContainer->setDocumentSize(m_scrollArtBoardContainer->visibleSize() * zoomFactor());
+    layoutBoard();
+    scrollToCenter();
+}
+
+void MainWindowController::layoutBoard()
+{
+    for (TavViewCrop *cell : m_tavViewArtBoard->arrayObjects())
+        cell->viewWatermark()->removeTextEditFocus(nullptr);
+    m_tavViewArtBoard->setFrame(fittedBoardFrame(m_tavViewArtBoard->collageBoardSetting().sizeCanvas(),
+                                                 viewPanelDesign()->frame().size()));
+}
+
+void MainWindowController::layoutTabColumn()
+{
+    WidgetFrame::setFrame(m_tabPanelView, QRectF(0, 0, kColumnWidth, m_viewTabBaseView->height()));
+}
+
+void MainWindowController::scrollToCenter()
+{
+    m_scrollArtBoardContainer->scrollToCenter();
+}
+
+void MainWindowController::zoomChanged()
+{
+    initSubView();
+    scrollToCenter();
+}
+
+double MainWindowController::zoomFactor() const
+{
+    return m_sliderZoomCanvas->doubleValue();
+}
+
+TavViewCrop *MainWindowController::currentCell() const
+{
+    const QList<TavViewCrop *> &cells = m_tavViewArtBoard->arrayObjects();
+    return cells.isEmpty() ? nullptr : cells.first();
+}
+
+WqWatermarkView *MainWindowController::currentCanvas() const
+{
+    TavViewCrop *cell = currentCell();
+    return cell == nullptr ? nullptr : cell->viewWatermark();
+}
+
+ViewItem *MainWindowController::viewPanelDesign() const
+{
+    return m_scrollArtBoardContainer->viewPanelDesign();
+}
+
+bool MainWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_contentView)
+            initSubView();
+        else if (watched == m_viewScrollBaseView)
+            layoutScrollColumn();
+        else if (watched == m_viewTabBaseView)
+            layoutTabColumn();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindowController::importFile()
+{
+    if (m_importFileDialog == nullptr) {
+        m_importFileDialog = new ImportFileDialog(this);
+        connect(m_importFileDialog, &QDialog::accepted, this, [this] {
+            draggedFilesWqDragDropView(m_importFileDialog->chosenPaths());
+        });
+    }
+    m_importFileDialog->open();
+}
+
+void MainWindowController::draggedFilesWqDragDropView(const QStringList &paths)
+{
+    m_imageImport.importPaths(paths, m_appBaseInfo.arrayVoGlobleAllowImageFileType());
+}
+
+void MainWindowController::stopOperation()
+{
+    m_runner.requestStop();
+    enableSliders();
+}
+
+void MainWindowController::importProgressChanged(qsizetype index, qsizetype count)
+{
+    m_progressProcessing->setDoubleValue(double(index) / double(count));
+    enableSliders();
+}
+
+void MainWindowController::importFinished()
+{
+    m_progressProcessing->setDoubleValue(0.0);
+    initSubView();
+    enableSliders();
+    const VoDataFileInfoList &items = m_viewImageThumbnailList->arrayImageFileInfo();
+    if (m_tavViewArtBoard->arrayObjects().isEmpty() && !items.isEmpty())
+        showFullImage(items.first()->fileFullPath());
+}
+
+EToolbarItem *MainWindowController::visibleToolbarItem(const QString &identifier) const
+{
+    const QList<QAction *> actions = m_toolbar->actions();
+    for (QAction *action : actions) {
+        auto *item = qobject_cast<EToolbarItem *>(action);
+        if (item != nullptr && item->isVisible() && item->itemIdentifier() == identifier)
+            return item;
+    }
+    return nullptr;
+}
+
+void MainWindowController::outletToolbarItemClicked(const QString &identifier)
+{
+    if (EToolbarItem *item = visibleToolbarItem(identifier))
+        item->trigger();
+}
+
+void MainWindowController::enableSliders()
+{
+    setMenuItemStatus();
+}
+
+void MainWindowController::setMenuItemStatus()
+{
+    m_mainMenu.menuItemSave()->setEnabled(!m_viewImageThumbnailList->getSelectedFiles().isEmpty());
+}
+
+void MainWindowController::VoImageListViewDelegateSelectedFiles(VoImageListView *)
+{
+    enableSliders();
+}
+
+void MainWindowController::VoImageListViewDelegateClicked(const std::shared_ptr<VoDataFileInfo> &item)
+{
+    qCDebug(lcOrvalen) << "VoImageListViewDelegateClicked";
+    showFullImage(item->fileFullPath());
+}
+
+void MainWindowController::showFullImage(const QString &path)
+{
+    m_fullImageLoader.load(path);
+}
+
+void MainWindowController::fullImageLoaded(const QString &path, const QImage &image)
+{
+    m_viewCollageBoardSetting->collageBoardSetting().setSizeCanvas(QSizeF(image.size()));
+    viewCollageBoardSettingCanvasSizeChanged(m_viewCollageBoardSetting);
+    if (TavViewCrop *cell = currentCell()) {
+        // The cell's record names the file it shows, so its canvas reads that file's metadata.
+        cell->imageSetting().setFileFullPath(path);
+        cell->setImageCurrent(image);
+    } else if (m_tavViewArtBoard->addImageFile(image, path, QSizeF(image.size())) != nullptr) {
+        // The new cell starts selected.
+        handSelectionToPanels();
+    }
+    enableSliders();
+}
+
+void MainWindowController::viewCollageBoardSettingCanvasSizeChanged(ViewCollageBoardSetting *panel)
+{
+    CollageBoardSetting setting = m_tavViewArtBoard->collageBoardSetting();
+    setting.setSizeCanvas(panel->collageBoardSetting().sizeCanvas());
+    m_tavViewArtBoard->setCollageBoardSetting(setting);
+    initSubView();
+}
+
+void MainWindowController::handSelectionToPanels()
+{
+    QList<OutputTarget *> targets;
+    for (TavViewCrop *cell : m_tavViewArtBoard->getSelectedImages())
+        targets.append(cell);
+    m_viewImageSetting->setArrayObjects(targets);
+}
+
+void MainWindowController::tavViewCollageBoardDelegateSelected(TavViewCollageBoard *, const QList<TavViewCrop *> &)
+{
+    handSelectionToPanels();
+}
+
+void MainWindowController::tavViewCollageBoardDelegateDropComplete(TavViewCollageBoard *, const QString &filePath)
+{
+    showFullImage(filePath);
+}
+
+void MainWindowController::TavViewCollageBoardTavViewCropDelegateWatermarkViewDelegateTextViewDidChangeSelection(
+    TavViewCollageBoard *, TavViewCrop *, HnTextView *)
+{
+    enableSliders();
+}
+
+void MainWindowController::TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewDidAddText(WqWatermarkView *)
+{
+    enableSliders();
+}
+
+void MainWindowController::TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewSelectedStatusChanged(
+    WqWatermarkView *)
+{
+    enableSliders();
 }

@@ -1,15 +1,190 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/FullImageLoader.h"
+#include "app/ImageImport.h"
+#include "app/MainMenu.h"
+#include "board/TavViewCollageBoardDelegate.h"
+#include "controls/WqDragDropViewDelegate.h"
+#include "framework/OperationRunner.h"
+#include "framework/widgets/VoImageListViewDelegate.h"
 
-// The one main window of the program.
-class MainWindowController : public QMainWindow
+#include <QMainWindow>
+#include <QRectF>
+#include <QSizeF>
+
+class ArtBoardScrollView;
+class EToolbarItem;
+class ImportFileDialog;
+class QTabWidget;
+class QToolBar;
+class TavSlider;
+class TavViewCollageBoard;
+class TavViewWatermarkInfo;
+class ViewCollageBoardSetting;
+class ViewImageSetting;
+class ViewItem;
+class VoAppBaseInfo;
+class VoImageListView;
+class VoSplitView;
+class WqDragDropView;
+class WqProgressIndicator;
+
+// The one main window. Three columns side by side in the split view: the list of
+// imported files (200 points wide at first), the scroll view whose document is the
+// visible area times the zoom factor and holds the art board fitted to the canvas's
+// aspect ratio and centred, and the tab column with the "Properties" and "   Output  "
+// tabs, whose tab view is always 200 points wide. The current image is cell 0 of the
+// board, with the design canvas over it; its size is the canvas size. While an operation runs (the shared
+// OperationRunner is claimed) the split view is lifted by 2 points, uncovering the
+// progress bar along the bottom edge. The window is laid out again in code whenever its
+// size, a column's width, the zoom factor, the canvas size or the busy state changes.
+//
+// The toolbar holds the import icon ("importFile", which also takes dropped files and
+// folders) and the zoom slider ("Zoom"); further items are EToolbarItems added to
+// toolbar(). Import, export and clearing share operationRunner(): a request is refused
+// while another operation holds it, and stopOperation() is the user's stop.
+class MainWindowController : public QMainWindow,
+                             public VoImageListViewDelegate,
+                             public WqDragDropViewDelegate,
+                             public TavViewCollageBoardDelegate
 {
     Q_OBJECT
 
 public:
     static constexpr int kMinimumWidth = 1200;
     static constexpr int kMinimumHeight = 400;
+    static constexpr double kColumnWidth = 200.0;
+    static constexpr double kProgressHeight = 2.0;
+    static constexpr double kMinZoom = 1.0;
+    static constexpr double kMaxZoom = 5.0;
 
-    explicit MainWindowController(const QString &title, QWidget *parent = nullptr);
+    // The identity object gives the importable types; it must outlive the window.
+    MainWindowController(VoAppBaseInfo &appBaseInfo, const QString &title, QWidget *parent = nullptr);
+    ~MainWindowController() override;
+
+    // The board's frame in a design view of the given size: as large as fits with the
+    // canvas's aspect ratio, centred. A canvas without a finite positive size fills it.
+    static QRectF fittedBoardFrame(const QSizeF &canvasSize, const QSizeF &designSize);
+
+    // Lays every view out again for the window's present size, zoom and busy state.
+    void initSubView();
+    // The design view's centre in the middle of the scroll view's visible area.
+    void scrollToCenter();
+    // Reads the file on a worker and then makes it the current image: its size becomes
+    // the canvas size, and cell 0 shows it (the first picture makes the cell). A file that
+    // gives no picture changes nothing and is logged.
+    void showFullImage(const QString &path);
+    // Copies the collage settings panel's canvas size into the board and lays out again.
+    void viewCollageBoardSettingCanvasSizeChanged(ViewCollageBoardSetting *panel);
+
+    // Opens the import dialog "Choose Images" as a sheet; its choice goes to the import
+    // entry. It opens also while busy; the entry then drops the choice.
+    void importFile();
+    // The import entry: starts importing the files and folders unless the list is empty
+    // or an operation runs.
+    void draggedFilesWqDragDropView(const QStringList &paths) override;
+    // Asks the running operation to stop at its next file; it still ends as usual.
+    void stopOperation();
+
+    // Triggers the first visible toolbar item with the identifier; nothing without one.
+    void outletToolbarItemClicked(const QString &identifier);
+    EToolbarItem *visibleToolbarItem(const QString &identifier) const;
+
+    // The refresh of the interface state after every change (list selection, import
+    // steps, busy state, current image). It ends with setMenuItemStatus.
+    void enableSliders();
+    // The File menu: Save (the export) is enabled while files are selected.
+    void setMenuItemStatus();
+
+    void VoImageListViewDelegateSelectedFiles(VoImageListView *list) override;
+    void VoImageListViewDelegateClicked(const std::shared_ptr<VoDataFileInfo> &item) override;
+
+    // Hands the board's selected cells to the Output tab.
+    void tavViewCollageBoardDelegateSelected(TavViewCollageBoard *board,
+                                             const QList<TavViewCrop *> &arraySprites) override;
+    // The dropped file becomes the current image, as a click on it in the list does.
+    void tavViewCollageBoardDelegateDropComplete(TavViewCollageBoard *board, const QString &filePath) override;
+    // The canvas events refresh the interface state.
+    void TavViewCollageBoardTavViewCropDelegateWatermarkViewDelegateTextViewDidChangeSelection(
+        TavViewCollageBoard *board, TavViewCrop *senderCropView, HnTextView *senderTextView) override;
+    void TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewDidAddText(WqWatermarkView *canvas) override;
+    void TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewSelectedStatusChanged(
+        WqWatermarkView *canvas) override;
+
+    OperationRunner &operationRunner() { return m_runner; }
+    bool bProcessing() const { return m_runner.isBusy(); }
+    // 1 to 5, the zoom slider's value.
+    double zoomFactor() const;
+    const MainMenu &mainMenu() const { return m_mainMenu; }
+    QToolBar *toolbar() const { return m_toolbar; }
+    WqDragDropView *viewImportFile() const { return m_viewImportFile; }
+    TavSlider *sliderZoomCanvas() const { return m_sliderZoomCanvas; }
+    VoImageListView *viewImageThumbnailList() const { return m_viewImageThumbnailList; }
+    QWidget *viewScrollBaseView() const { return m_viewScrollBaseView; }
+    ArtBoardScrollView *scrollArtBoardContainer() const { return m_scrollArtBoardContainer; }
+    ViewItem *viewPanelDesign() const;
+    TavViewCollageBoard *tavViewArtBoard() const { return m_tavViewArtBoard; }
+    // Cell 0 of the board, which shows the current image, and the design canvas over it;
+    // null until the first image is shown.
+    TavViewCrop *currentCell() const;
+    WqWatermarkView *currentCanvas() const;
+    // Never shown: its record is where a new canvas size is written for the board.
+    ViewCollageBoardSetting *viewCollageBoardSetting() const { return m_viewCollageBoardSetting; }
+    QWidget *viewTabBaseView() const { return m_viewTabBaseView; }
+    QTabWidget *tabPanelView() const { return m_tabPanelView; }
+    // The "Properties" tab's page; empty until the Properties panel takes its place.
+    QWidget *viewTextPropertySetting() const { return m_viewTextPropertySetting; }
+    ViewImageSetting *viewImageSetting() const { return m_viewImageSetting; }
+    // The text-watermark editor the Output tab holds below its rows.
+    TavViewWatermarkInfo *viewWatermarkPropertySetting() const;
+    VoSplitView *splitViewMain() const { return m_splitViewMain; }
+    WqProgressIndicator *progressProcessing() const { return m_progressProcessing; }
+    // The import dialog, made on first use and kept, so it opens where it was left.
+    ImportFileDialog *importFileDialog() const { return m_importFileDialog; }
+
+Q_SIGNALS:
+    // A file given to showFullImage gave no picture.
+    void fullImageFailed(const QString &path, const QString &reason);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void makeViews();
+    void makeToolbar();
+    void makeWatermarkEditor();
+    void connectImport();
+    void layoutScrollColumn();
+    void layoutTabColumn();
+    void layoutBoard();
+    void handSelectionToPanels();
+    void zoomChanged();
+    void importProgressChanged(qsizetype index, qsizetype count);
+    void importFinished();
+    void fullImageLoaded(const QString &path, const QImage &image);
+
+    VoAppBaseInfo &m_appBaseInfo;
+    // Declared before what uses it, so it goes last and sees their work to its end.
+    OperationRunner m_runner;
+    ImageImport m_imageImport;
+    FullImageLoader m_fullImageLoader;
+    MainMenu m_mainMenu;
+    bool m_columnsSized = false;
+
+    QWidget *m_contentView = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    WqDragDropView *m_viewImportFile = nullptr;
+    TavSlider *m_sliderZoomCanvas = nullptr;
+    VoImageListView *m_viewImageThumbnailList = nullptr;
+    QWidget *m_viewScrollBaseView = nullptr;
+    ArtBoardScrollView *m_scrollArtBoardContainer = nullptr;
+    TavViewCollageBoard *m_tavViewArtBoard = nullptr;
+    ViewCollageBoardSetting *m_viewCollageBoardSetting = nullptr;
+    QWidget *m_viewTabBaseView = nullptr;
+    QTabWidget *m_tabPanelView = nullptr;
+    QWidget *m_viewTextPropertySetting = nullptr;
+    ViewImageSetting *m_viewImageSetting = nullptr;
+    VoSplitView *m_splitViewMain = nullptr;
+    WqProgressIndicator *m_progressProcessing = nullptr;
+    ImportFileDialog *m_importFileDialog = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "support/ImageFixtures.h"
 
 #include <QAbstractItemModel>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void initTestCase();
     void showsFoldersAndImagesOfAnyCase();
     void acceptTakesFilesAndFoldersTogether();
+    void acceptingClosesTheCompletions();
 
 private:
     QTemporaryDir folder;
@@ -69,6 +71,23 @@ void TestImportFileDialog::acceptTakesFilesAndFoldersTogether()
     const QDir dir(QFileInfo(folder.path()).canonicalFilePath());
     QCOMPARE(dialog.chosenPaths(), (QStringList{dir.filePath(QStringLiteral("a.jpg")), dir.filePath(QStringLiteral("sub")),
                                                 dir.filePath(QStringLiteral("B.JPEG"))}));
+}
+
+void TestImportFileDialog::acceptingClosesTheCompletions()
+{
+    ImportFileDialog dialog;
+    dialog.setDirectory(folder.path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name && name->completer());
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("sub"));
+    QAbstractItemView *completions = name->completer()->popup();
+    QTRY_VERIFY(completions->isVisible());
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!completions->isVisible());
 }
 
 QTEST_MAIN(TestImportFileDialog)

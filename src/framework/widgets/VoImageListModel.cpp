@@ -21,6 +21,8 @@ QVariant VoImageListModel::data(const QModelIndex &index, int role) const
         return item.fileFullPath();
     case Qt::DecorationRole:
         return iconAt(index.row());
+    case Qt::SizeHintRole:
+        return m_itemSize.isValid() ? QVariant(m_itemSize) : QVariant();
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QIcon>
+#include <QSize>
 
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
+    // The size every item asks of the view; none by default.
+    void setItemSize(const QSize &size) { m_itemSize = size; }
+
     const VoDataFileInfoList &items() const { return m_items; }
     std::shared_ptr<VoDataFileInfo> itemAt(int row) const { return m_items.at(row); }
     void appendItems(const VoDataFileInfoList &items);
@@ -29,6 +33,7 @@ public:
 private:
     QIcon iconAt(int row) const;
 
+    QSize m_itemSize;
     VoDataFileInfoList m_items;
     // One per item; a null icon is made on first use.
     mutable std::vector<QIcon> m_icons;

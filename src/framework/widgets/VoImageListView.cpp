@@ -9,6 +9,7 @@ namespace {
 
 // Thumbnails are made up to 200 pixels a side; the column they live in is 200 wide.
 constexpr int iconSide = 160;
+constexpr int cellPadding = 6;
 
 } // namespace
 
@@ -21,7 +22,13 @@ VoImageListView::VoImageListView(QWidget *parent)
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setIconSize(QSize(iconSide, iconSide));
-    setSpacing(6);
+    // Every cell has room for a square thumbnail and a line of text. All cells are one size,
+    // so the list lays out without asking each item (which would make every icon at
+    // once); a size taken from one item (Qt takes the last) would squeeze landscape
+    // thumbnails to a portrait's width.
+    const QSize cell(iconSide + 2 * cellPadding, iconSide + fontMetrics().height() + 2 * cellPadding);
+    m_model->setItemSize(cell);
+    setGridSize(cell);
     setUniformItemSizes(true);
     setWordWrap(false);
     setTextElideMode(Qt::ElideMiddle);

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void itemsKeepOrderAndIdentity();
     void clicksSelectSeveralAndReportInListOrder();
     void thumbnailsShowAsIcons();
+    void everyThumbnailHasAFullSizeCell();
 };
 
 void TestVoImageListView::itemsKeepOrderAndIdentity()
@@ -92,6 +93,29 @@ void TestVoImageListView::thumbnailsShowAsIcons()
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(40, 20)});
     QVERIFY(qvariant_cast<QIcon>(list.model()->index(1, 0).data(Qt::DecorationRole)).isNull());
+}
+
+void TestVoImageListView::everyThumbnailHasAFullSizeCell()
+{
+    VoImageListView list;
+    list.resize(200, 800);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // A wide, a small and a tall thumbnail, the tall one last: each shows whole, the
+    // larger ones 160 points along their longer side, one to a row.
+    list.addFiles({item(QStringLiteral("/p/wide.jpg"), QSize(200, 50)), item(QStringLiteral("/p/small.jpg"), QSize(40, 20)),
+                   item(QStringLiteral("/p/tall.jpg"), QSize(133, 200))});
+    const QList<QSize> shown{QSize(160, 40), QSize(40, 20), QSize(106, 160)};
+    QRect previous;
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex index = list.model()->index(row, 0);
+        const QSize icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole)).actualSize(list.iconSize());
+        QCOMPARE(icon, shown.at(row));
+        const QRect cell = list.visualRect(index);
+        QVERIFY(cell.width() >= icon.width() && cell.height() > icon.height());
+        QVERIFY(cell.top() > previous.bottom());
+        previous = cell;
+    }
 }
 
 QTEST_MAIN(TestVoImageListView)
