@@ -1,6 +1,8 @@
 #include "app/MainWindowController.h"
 
 #include "app/ArtBoardScrollView.h"
+#include "app/ExportCommand.h"
+#include "app/WindowMatrixDuplicateSetting.h"
 #include "app/ImportFileDialog.h"
 #include "board/TavViewCollageBoard.h"
 #include "board/TavViewCrop.h"
@@ -59,7 +61,9 @@ MainWindowController::MainWindowController(VoAppBaseInfo &appBaseInfo, const QSt
     : QMainWindow(parent),
       m_appBaseInfo(appBaseInfo),
       m_imageImport(m_runner),
-      m_mainMenu(menuBar())
+      m_mainMenu(menuBar()),
+      m_exportCommand(std::make_unique<ExportCommand>(*this, appBaseInfo)),
+      m_auxiliaryWindows(this, this)
 {
     setWindowTitle(title);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -325,6 +329,38 @@ void MainWindowController::stopOperation()
 {
     m_runner.requestStop();
     enableSliders();
+}
+
+void MainWindowController::exportImages()
+{
+    m_exportCommand->exportImages();
+}
+
+// A snapshot of this moment: later edits reach the preview when the command runs again.
+void MainWindowController::showPreviewWindow()
+{
+    TavViewCrop *cell = currentCell();
+    if (cell == nullptr) {
+        m_auxiliaryWindows.showPreviewWindow();
+        return;
+    }
+    m_auxiliaryWindows.showPreviewWindow(cell->imageOrigin(), cell->viewWatermark()->designSnapshot());
+}
+
+void MainWindowController::showMatrixDuplicateWindow()
+{
+    m_auxiliaryWindows.showMatrixDuplicateWindow();
+}
+
+void MainWindowController::showOutputSetting()
+{
+    m_auxiliaryWindows.showOutputSetting();
+}
+
+void MainWindowController::WindowMatrixDuplicateSettingDelegateApply(WindowMatrixDuplicateSetting *window)
+{
+    if (WqWatermarkView *canvas = currentCanvas())
+        window->duplicateSelectedObjects(*canvas);
 }
 
 void MainWindowController::importProgressChanged(qsizetype index, qsizetype count)

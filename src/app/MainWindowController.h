@@ -2,7 +2,9 @@
 
 #include "app/FullImageLoader.h"
 #include "app/ImageImport.h"
+#include "app/AuxiliaryWindows.h"
 #include "app/MainMenu.h"
+#include "app/WindowMatrixDuplicateSettingDelegate.h"
 #include "board/TavViewCollageBoardDelegate.h"
 #include "controls/WqDragDropViewDelegate.h"
 #include "framework/OperationRunner.h"
@@ -12,7 +14,10 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <memory>
+
 class ArtBoardScrollView;
+class ExportCommand;
 class EToolbarItem;
 class ImportFileDialog;
 class QTabWidget;
@@ -46,7 +51,8 @@ class WqProgressIndicator;
 class MainWindowController : public QMainWindow,
                              public VoImageListViewDelegate,
                              public WqDragDropViewDelegate,
-                             public TavViewCollageBoardDelegate
+                             public TavViewCollageBoardDelegate,
+                             public WindowMatrixDuplicateSettingDelegate
 {
     Q_OBJECT
 
@@ -85,6 +91,16 @@ public:
     void draggedFilesWqDragDropView(const QStringList &paths) override;
     // Asks the running operation to stop at its next file; it still ends as usual.
     void stopOperation();
+
+    // The export of the list's selected files with the current canvas's design: says why
+    // when it cannot start, else confirms (unless silenced) and asks for the folder.
+    void exportImages();
+    // The current image with the design over it, in the preview window.
+    void showPreviewWindow();
+    // The rows-and-columns window for a grid of copies of the selected objects.
+    void showMatrixDuplicateWindow();
+    void showOutputSetting();
+    void WindowMatrixDuplicateSettingDelegateApply(WindowMatrixDuplicateSetting *window) override;
 
     // Triggers the first visible toolbar item with the identifier; nothing without one.
     void outletToolbarItemClicked(const QString &identifier);
@@ -141,6 +157,8 @@ public:
     WqProgressIndicator *progressProcessing() const { return m_progressProcessing; }
     // The import dialog, made on first use and kept, so it opens where it was left.
     ImportFileDialog *importFileDialog() const { return m_importFileDialog; }
+    ExportCommand &exportCommand() { return *m_exportCommand; }
+    const AuxiliaryWindows &auxiliaryWindows() const { return m_auxiliaryWindows; }
 
 Q_SIGNALS:
     // A file given to showFullImage gave no picture.
@@ -169,6 +187,9 @@ private:
     ImageImport m_imageImport;
     FullImageLoader m_fullImageLoader;
     MainMenu m_mainMenu;
+    // Goes before the runner, which it may be using.
+    std::unique_ptr<ExportCommand> m_exportCommand;
+    AuxiliaryWindows m_auxiliaryWindows;
     bool m_columnsSized = false;
 
     QWidget *m_contentView = nullptr;
