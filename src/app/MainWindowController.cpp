@@ -4,6 +4,7 @@
 #include "app/ExportCommand.h"
 #include "app/WindowMatrixDuplicateSetting.h"
 #include "app/ImportFileDialog.h"
+#include "app/TemplateLibrary.h"
 #include "board/TavViewCollageBoard.h"
 #include "board/TavViewCrop.h"
 #include "board/ViewCollageBoardSetting.h"
@@ -63,13 +64,15 @@ MainWindowController::MainWindowController(VoAppBaseInfo &appBaseInfo, const QSt
       m_imageImport(m_runner),
       m_mainMenu(menuBar()),
       m_exportCommand(std::make_unique<ExportCommand>(*this, appBaseInfo)),
-      m_auxiliaryWindows(this, this)
+      m_auxiliaryWindows(this, this),
+      m_templateLibrary(std::make_unique<TemplateLibrary>(this, [this] { return currentCanvas(); }))
 {
     setWindowTitle(title);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     makeToolbar();
     makeViews();
     connectImport();
+    connect(m_templateLibrary.get(), &TemplateLibrary::applied, this, &MainWindowController::enableSliders);
     connect(&m_fullImageLoader, &FullImageLoader::loaded, this, &MainWindowController::fullImageLoaded);
     connect(&m_fullImageLoader, &FullImageLoader::failed, this, [this](const QString &path, const QString &reason) {
         qCWarning(lcOrvalen) << "Cannot show" << path << "as the current image:" << reason;
@@ -355,6 +358,16 @@ void MainWindowController::showMatrixDuplicateWindow()
 void MainWindowController::showOutputSetting()
 {
     m_auxiliaryWindows.showOutputSetting();
+}
+
+void MainWindowController::saveProjectAsTemplate()
+{
+    m_templateLibrary->saveProjectAsTemplate();
+}
+
+void MainWindowController::showTextTemplateLibWindow()
+{
+    m_templateLibrary->showTextTemplateLibWindow();
 }
 
 void MainWindowController::WindowMatrixDuplicateSettingDelegateApply(WindowMatrixDuplicateSetting *window)

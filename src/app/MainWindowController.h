@@ -18,6 +18,7 @@
 
 class ArtBoardScrollView;
 class ExportCommand;
+class TemplateLibrary;
 class EToolbarItem;
 class ImportFileDialog;
 class QTabWidget;
@@ -100,6 +101,10 @@ public:
     // The rows-and-columns window for a grid of copies of the selected objects.
     void showMatrixDuplicateWindow();
     void showOutputSetting();
+    // Stores the current canvas's design as a template and opens the template library.
+    void saveProjectAsTemplate();
+    // The template library window, whose Apply puts a design on the current canvas.
+    void showTextTemplateLibWindow();
     void WindowMatrixDuplicateSettingDelegateApply(WindowMatrixDuplicateSetting *window) override;
 
     // Triggers the first visible toolbar item with the identifier; nothing without one.
@@ -159,6 +164,7 @@ public:
     ImportFileDialog *importFileDialog() const { return m_importFileDialog; }
     ExportCommand &exportCommand() { return *m_exportCommand; }
     const AuxiliaryWindows &auxiliaryWindows() const { return m_auxiliaryWindows; }
+    TemplateLibrary &templateLibrary() { return *m_templateLibrary; }
 
 Q_SIGNALS:
     // A file given to showFullImage gave no picture.
@@ -190,6 +196,7 @@ private:
     // Goes before the runner, which it may be using.
     std::unique_ptr<ExportCommand> m_exportCommand;
     AuxiliaryWindows m_auxiliaryWindows;
+    std::unique_ptr<TemplateLibrary> m_templateLibrary;
     bool m_columnsSized = false;
 
     QWidget *m_contentView = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HnSettingListViewDelegate.h"
+#include "app/WindowTextTemplates.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,7 +9,6 @@
 #include <functional>
 
 class QWidget;
-class WindowTextTemplates;
 class WqWatermarkView;
 
 // The template library of the main window: stores the design of the board's first cell
