@@ -76,7 +76,7 @@ void AppDelegate::clickMenuItemImport()
 
 void AppDelegate::clickMenuItemSave()
 {
-    m_mainWindowController->toolbarItemClicked(QStringLiteral("saveTo"));
+    m_mainWindowController->exportImages();
 }
 
 void AppDelegate::clickMenuItemSupport()

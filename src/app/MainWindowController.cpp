@@ -1,7 +1,10 @@
 #include "app/MainWindowController.h"
 
 #include "app/ArtBoardScrollView.h"
+#include "app/ExportCommand.h"
+#include "app/WindowMatrixDuplicateSetting.h"
 #include "app/ImportFileDialog.h"
+#include "app/TemplateLibrary.h"
 #include "board/TavViewCollageBoard.h"
 #include "board/TavViewCrop.h"
 #include "board/ViewCollageBoardSetting.h"
@@ -41,14 +44,16 @@ bool isFinitePositive(const QSizeF &size)
     return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0.0 && size.height() > 0.0;
 }
 
-// A 2-point colorDimGray border round a scroll view, inside its bounds; a plain frame
-// takes the palette's window text colour.
+// A 2-point colorDimGray border round a scroll view, inside its bounds. A plain frame
+// takes the colour of the view's foreground role: window text for the list, text for a
+// graphics view, which would otherwise be framed in the theme's text colour.
 void frameScrollView(QFrame *view)
 {
     view->setFrameStyle(QFrame::Box | QFrame::Plain);
     view->setLineWidth(int(kBorderWidth));
     QPalette framed = view->palette();
     framed.setColor(QPalette::WindowText, colorDimGray().toQColor());
+    framed.setColor(view->foregroundRole(), colorDimGray().toQColor());
     view->setPalette(framed);
 }
 
@@ -58,7 +63,10 @@ MainWindowController::MainWindowController(VoAppBaseInfo &appBaseInfo, const QSt
     : QMainWindow(parent),
       m_appBaseInfo(appBaseInfo),
       m_imageImport(m_runner),
-      m_mainMenu(menuBar())
+      m_mainMenu(menuBar()),
+      m_exportCommand(std::make_unique<ExportCommand>(*this, appBaseInfo)),
+      m_auxiliaryWindows(this, this),
+      m_templateLibrary(std::make_unique<TemplateLibrary>(this, [this] { return currentCanvas(); }))
 {
     setWindowTitle(title);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -67,6 +75,7 @@ MainWindowController::MainWindowController(VoAppBaseInfo &appBaseInfo, const QSt
     connectToolbar();
     connectEditMenu();
     connectImport();
+    connect(m_templateLibrary.get(), &TemplateLibrary::applied, this, &MainWindowController::enableSliders);
     connect(&m_fullImageLoader, &FullImageLoader::loaded, this, &MainWindowController::fullImageLoaded);
     connect(&m_fullImageLoader, &FullImageLoader::failed, this, [this](const QString &path, const QString &reason) {
         qCWarning(lcOrvalen) << "Cannot show" << path << "as the current image:" << reason;
@@ -350,6 +359,48 @@ void MainWindowController::stopOperation()
 {
     m_runner.requestStop();
     enableSliders();
+}
+
+void MainWindowController::exportImages()
+{
+    m_exportCommand->exportImages();
+}
+
+// A snapshot of this moment: later edits reach the preview when the command runs again.
+void MainWindowController::showPreviewWindow()
+{
+    TavViewCrop *cell = currentCell();
+    if (cell == nullptr) {
+        m_auxiliaryWindows.showPreviewWindow();
+        return;
+    }
+    m_auxiliaryWindows.showPreviewWindow(cell->imageOrigin(), cell->viewWatermark()->designSnapshot());
+}
+
+void MainWindowController::showMatrixDuplicateWindow()
+{
+    m_auxiliaryWindows.showMatrixDuplicateWindow();
+}
+
+void MainWindowController::showOutputSetting()
+{
+    m_auxiliaryWindows.showOutputSetting();
+}
+
+void MainWindowController::saveProjectAsTemplate()
+{
+    m_templateLibrary->saveProjectAsTemplate();
+}
+
+void MainWindowController::showTextTemplateLibWindow()
+{
+    m_templateLibrary->showTextTemplateLibWindow();
+}
+
+void MainWindowController::WindowMatrixDuplicateSettingDelegateApply(WindowMatrixDuplicateSetting *window)
+{
+    if (WqWatermarkView *canvas = currentCanvas())
+        window->duplicateSelectedObjects(*canvas);
 }
 
 void MainWindowController::importProgressChanged(qsizetype index, qsizetype count)
@@ -712,39 +763,3 @@ void MainWindowController::clearingCompleted()
     enableSliders();
 }
 
-// Entry points of the export and the template library.
-
-void MainWindowController::exportImages()
-{
-    qWarning("exportImages: not yet wired");
-}
-
-void MainWindowController::showPreviewWindow()
-{
-    qWarning("showPreviewWindow: not yet wired");
-}
-
-void MainWindowController::showMatrixDuplicateWindow()
-{
-    qWarning("showMatrixDuplicateWindow: not yet wired");
-}
-
-void MainWindowController::showOutputSetting()
-{
-    qWarning("showOutputSetting: not yet wired");
-}
-
-void MainWindowController::showTextTemplateLibWindow()
-{
-    qWarning("showTextTemplateLibWindow: not yet wired");
-}
-
-void MainWindowController::saveProjectAsTemplate()
-{
-    qWarning("saveProjectAsTemplate: not yet wired");
-}
-
-void MainWindowController::drapOutComplete(const QString &folder)
-{
-    qWarning("drapOutComplete %s: not yet wired", qPrintable(folder));
-}

@@ -2,9 +2,11 @@
 
 #include "app/FullImageLoader.h"
 #include "app/ImageImport.h"
+#include "app/AuxiliaryWindows.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
 #include "app/ToolbarState.h"
+#include "app/WindowMatrixDuplicateSettingDelegate.h"
 #include "board/TavViewCollageBoardDelegate.h"
 #include "canvas/WatermarkViewMode.h"
 #include "controls/WqDragDropViewDelegate.h"
@@ -16,7 +18,11 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <memory>
+
 class ArtBoardScrollView;
+class ExportCommand;
+class TemplateLibrary;
 class EToolbarItem;
 class ImportFileDialog;
 class QTabWidget;
@@ -55,7 +61,8 @@ class MainWindowController : public QMainWindow,
                              public VoImageListViewDelegate,
                              public WqDragDropViewDelegate,
                              public TavViewCollageBoardDelegate,
-                             public ViewTextPropertySettingDelegate
+                             public ViewTextPropertySettingDelegate,
+                             public WindowMatrixDuplicateSettingDelegate
 {
     Q_OBJECT
 
@@ -94,6 +101,20 @@ public:
     void draggedFilesWqDragDropView(const QStringList &paths) override;
     // Asks the running operation to stop at its next file; it still ends as usual.
     void stopOperation();
+
+    // The export of the list's selected files with the current canvas's design: says why
+    // when it cannot start, else confirms (unless silenced) and asks for the folder.
+    void exportImages();
+    // The current image with the design over it, in the preview window.
+    void showPreviewWindow();
+    // The rows-and-columns window for a grid of copies of the selected objects.
+    void showMatrixDuplicateWindow();
+    void showOutputSetting();
+    // Stores the current canvas's design as a template and opens the template library.
+    void saveProjectAsTemplate();
+    // The template library window, whose Apply puts a design on the current canvas.
+    void showTextTemplateLibWindow();
+    void WindowMatrixDuplicateSettingDelegateApply(WindowMatrixDuplicateSetting *window) override;
 
     // Triggers the first visible toolbar item with the identifier; nothing without one.
     void outletToolbarItemClicked(const QString &identifier);
@@ -184,17 +205,9 @@ public:
     WqProgressIndicator *progressProcessing() const { return m_progressProcessing; }
     // The import dialog, made on first use and kept, so it opens where it was left.
     ImportFileDialog *importFileDialog() const { return m_importFileDialog; }
-
-public Q_SLOTS:
-    // Entry points of the export and the template library, which the toolbar and the
-    // export icon reach.
-    void exportImages();
-    void showPreviewWindow();
-    void showMatrixDuplicateWindow();
-    void showOutputSetting();
-    void showTextTemplateLibWindow();
-    void saveProjectAsTemplate();
-    void drapOutComplete(const QString &folder);
+    ExportCommand &exportCommand() { return *m_exportCommand; }
+    const AuxiliaryWindows &auxiliaryWindows() const { return m_auxiliaryWindows; }
+    TemplateLibrary &templateLibrary() { return *m_templateLibrary; }
 
 Q_SIGNALS:
     // A file given to showFullImage gave no picture.
@@ -233,6 +246,10 @@ private:
     ImageImport m_imageImport;
     FullImageLoader m_fullImageLoader;
     MainMenu m_mainMenu;
+    // Goes before the runner, which it may be using.
+    std::unique_ptr<ExportCommand> m_exportCommand;
+    AuxiliaryWindows m_auxiliaryWindows;
+    std::unique_ptr<TemplateLibrary> m_templateLibrary;
     bool m_columnsSized = false;
     bool m_refreshQueued = false;
 

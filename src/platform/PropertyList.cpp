@@ -8,6 +8,19 @@
 
 namespace {
 
+// Whether the code unit at i starts a character XML 1.0 can carry, and how many units it has.
+qsizetype holdableUnits(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+        return 2;
+    if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+        return 0;
+    if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+        return 0;
+    return 1;
+}
+
 void report(QString *error, const QString &message)
 {
     if (error)
@@ -15,6 +28,26 @@ void report(QString *error, const QString &message)
 }
 
 } // namespace
+
+QString PropertyList::holdableText(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype units = holdableUnits(text, i);
+        if (units == 0)
+            break;
+        i += units;
+    }
+    if (i == text.size())
+        return text;
+    QString kept = text.left(i);
+    while (i < text.size()) {
+        const qsizetype units = holdableUnits(text, i);
+        kept += QStringView(text).mid(i, units);
+        i += std::max<qsizetype>(units, 1);
+    }
+    return kept;
+}
 
 QByteArray PropertyList::toXml(const QVariant &root, QString *error)
 {

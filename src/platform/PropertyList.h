@@ -30,6 +30,10 @@ public:
     static QByteArray toXml(const QVariant &root, QString *error = nullptr);
     static QVariant fromXml(const QByteArray &xml, QString *error = nullptr);
 
+    // The text without the characters a property list cannot hold (most control
+    // characters, unpaired surrogates, U+FFFE and U+FFFF); the text itself when it has none.
+    static QString holdableText(const QString &text);
+
     // Writes atomically: the old file stays as it was unless the whole new one is written.
     static bool writeFile(const QString &path, const QVariant &root, QString *error = nullptr);
     // Refuses files larger than maximumFileSize.

@@ -14,23 +14,6 @@ const QString doctype = QStringLiteral(
     "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">");
 
-// XML 1.0 cannot carry most control characters, unpaired surrogates, U+FFFE or U+FFFF.
-bool isXmlText(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            ++i;
-            continue;
-        }
-        if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
-            return false;
-        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-            return false;
-    }
-    return true;
-}
-
 template <typename Real>
 QString shortestText(Real value)
 {
@@ -147,7 +130,7 @@ bool PropertyListWriter::writeStringList(const QStringList &array, int depth)
 
 bool PropertyListWriter::writeText(const QString &element, const QString &text)
 {
-    if (!isXmlText(text))
+    if (PropertyList::holdableText(text).size() != text.size())
         return fail(QStringLiteral("the text \"%1\" holds a character XML cannot carry").arg(text.left(40)));
     m_xml.writeStartElement(element);
     writeCharacters(text);

@@ -157,9 +157,17 @@ std::optional<QVariantMap> TemplateStore::loadWatermarkSetting(const QString &se
 QVariantList TemplateStore::loadAllWatermarkSettings(const QString &folder)
 {
     QVariantList settings;
+    for (const StoredDesign &design : loadAllStoredDesigns(folder))
+        settings.append(design.dictionary);
+    return settings;
+}
+
+QList<StoredDesign> TemplateStore::loadAllStoredDesigns(const QString &folder)
+{
+    QList<StoredDesign> designs;
     if (!isSafeRelativeFolder(folder)) {
         qCWarning(lcOrvalen) << "Refused design folder outside the data folder:" << folder;
-        return settings;
+        return designs;
     }
     const QString parent = settingsBaseDirectory() + u'/' + folder;
     const QStringList names =
@@ -174,11 +182,10 @@ QVariantList TemplateStore::loadAllWatermarkSettings(const QString &folder)
             qCWarning(lcOrvalen) << "Skipped design folder without its property list:" << name;
             continue;
         }
-        const std::optional<QVariantMap> dictionary = loadDictionaryFromFile(path);
-        if (dictionary)
-            settings.append(*dictionary);
+        if (std::optional<QVariantMap> dictionary = loadDictionaryFromFile(path))
+            designs.append(StoredDesign{name, std::move(*dictionary)});
     }
-    return settings;
+    return designs;
 }
 
 bool TemplateStore::deleteWatermarkSetting(const QString &settingId)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/StoredDesign.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -36,6 +39,8 @@ public:
     // The dictionaries of the designs in settingsBaseDirectory()/folder, in the order
     // of their ids; folders without a readable property list are left out.
     static QVariantList loadAllWatermarkSettings(const QString &folder);
+    // The same designs with the name of the folder each was read from.
+    static QList<StoredDesign> loadAllStoredDesigns(const QString &folder);
     // Removes the design's folder and everything in it; false when there was none
     // or the id does not name a folder directly inside the store.
     static bool deleteWatermarkSetting(const QString &settingId);

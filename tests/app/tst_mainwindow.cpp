@@ -192,6 +192,13 @@ void TestMainWindow::columnsTabsAndMinimumSize()
     QCOMPARE(WidgetFrame::frame(window->scrollArtBoardContainer()),
              QRectF(QPointF(0, 0), QSizeF(window->viewScrollBaseView()->size())));
     QCOMPARE(window->tabPanelView()->width(), 200);
+    // Both scroll views are framed in dim gray, whatever colour their own foreground takes.
+    for (QWidget *framed : {static_cast<QWidget *>(window->viewImageThumbnailList()),
+                            static_cast<QWidget *>(window->scrollArtBoardContainer())}) {
+        const QImage shot = framed->grab().toImage();
+        QCOMPARE(shot.pixel(0, shot.height() / 2), colorDimGray().toQColor().rgb());
+        QCOMPARE(shot.pixel(1, shot.height() / 2), colorDimGray().toQColor().rgb());
+    }
     QCOMPARE(window->tabPanelView()->count(), 2);
     QCOMPARE(window->tabPanelView()->tabText(0), QStringLiteral("Properties"));
     QCOMPARE(window->tabPanelView()->tabText(1), QStringLiteral("   Output  "));
@@ -342,6 +349,8 @@ void TestMainWindow::outletReachesTheVisibleItemOnly()
 
     window->draggedFilesWqDragDropView({more});
     QTRY_VERIFY(!window->bProcessing());
+    // The export item waits for the first picture's cell.
+    QTRY_VERIFY(window->currentCell() != nullptr);
     window->viewImageThumbnailList()->selectAll();
     QVERIFY(save->isEnabled());
     window->outletToolbarItemClicked(QStringLiteral("saveTo"));

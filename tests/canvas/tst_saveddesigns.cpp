@@ -5,6 +5,7 @@
 #include "platform/TextFontSize.h"
 #include "store/TemplateStore.h"
 #include "support/CanvasFixtures.h"
+#include "support/FileSizeLimit.h"
 #include "support/ImageFixtures.h"
 #include "support/InProcessPasteboard.h"
 #include "support/RichTextFixtures.h"
@@ -21,9 +22,6 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -111,25 +109,6 @@ QTextCharFormat formatAt(const HnTextView &object, int position)
     cursor.setPosition(position + 1);
     return cursor.charFormat();
 }
-
-// Writes fail once a file would grow past the limit, as on a full disk; the limit goes
-// with the object.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-
-private:
-    rlimit m_previous{};
-};
 
 } // namespace
 

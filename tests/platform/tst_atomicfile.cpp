@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@ class TestAtomicFile : public QObject
 private Q_SLOTS:
     void replacesTheWholeFile();
     void failureKeepsNothingAndSaysWhy();
+    void writeCutShortByAFullDiskFails_data();
+    void writeCutShortByAFullDiskFails();
 };
 
 namespace {
@@ -45,6 +48,31 @@ void TestAtomicFile::failureKeepsNothingAndSaysWhy()
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(path));
     QVERIFY(!AtomicFile::write(path, "data"));
+}
+
+// The disk takes the first bytes and then no more: the old file stays as it was.
+void TestAtomicFile::writeCutShortByAFullDiskFails_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("smaller than a buffer") << 100;
+    QTest::newRow("larger than a buffer") << 100000;
+}
+
+void TestAtomicFile::writeCutShortByAFullDiskFails()
+{
+    QFETCH(int, size);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("a.txt"));
+    QVERIFY(AtomicFile::write(path, "old"));
+    QString error;
+    {
+        const FileSizeLimit limit(16);
+        QVERIFY(!AtomicFile::write(path, QByteArray(size, 'x'), &error));
+    }
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(contents(path), QByteArray("old"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.txt")});
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)

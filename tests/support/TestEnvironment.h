@@ -6,8 +6,8 @@
 class TestEnvironment
 {
 public:
-    // Points the standard locations at a throw-away test folder so no test touches
-    // the user's own files.
+    // Points the standard locations at a throw-away folder of this test program, so no
+    // test touches the user's own files or another test's.
     static void isolatePaths();
     // The font family the tests measure with; installed by the set-up script.
     static QString pinnedFontFamily();
