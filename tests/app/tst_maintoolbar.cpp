@@ -4,6 +4,7 @@
 #include "controls/EToolbarItem.h"
 #include "controls/SegmentedControl.h"
 #include "records/AppGlobals.h"
+#include "support/IconColour.h"
 #include "support/TestEnvironment.h"
 
 #include <QMainWindow>
@@ -154,17 +155,7 @@ void TestMainToolbar::refreshSetsEveryItem()
 void TestMainToolbar::addIconsAreGreenWhileAdding()
 {
     EToolbarItem *addText = toolbar->item(QStringLiteral("AddText"));
-    // The colour of the artwork's first opaque pixel.
-    const auto centreColour = [](const EToolbarItem *item) {
-        const QImage image = item->icon().pixmap(QSize(48, 48)).toImage();
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y).alpha() == 255)
-                    return image.pixelColor(x, y);
-            }
-        }
-        return QColor();
-    };
+    const auto centreColour = [](const EToolbarItem *item) { return IconColour::firstOpaqueColour(item->icon()); };
     ToolbarState state = stateOf(true, false, 1, 0, 0, 0, 0);
     toolbar->applyState(state);
     const QColor white = centreColour(addText);

@@ -17,6 +17,7 @@
 #include "framework/widgets/VoImageListView.h"
 #include "panels/ViewTextPropertySetting.h"
 #include "records/AppGlobals.h"
+#include "support/IconColour.h"
 #include "support/ImageFixtures.h"
 #include "support/InProcessPasteboard.h"
 #include "support/PanelDriver.h"
@@ -35,21 +36,9 @@ namespace {
 
 using Object = std::shared_ptr<HnTextView>;
 
-QColor firstOpaqueColour(const QIcon &icon)
+bool isWhite(const QIcon &icon)
 {
-    const QImage image = icon.pixmap(QSize(48, 48)).toImage();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y).alpha() == 255)
-                return image.pixelColor(x, y);
-        }
-    }
-    return QColor();
-}
-
-bool isWhite(const QColor &colour)
-{
-    return colour == QColor(Qt::white);
+    return IconColour::firstOpaqueColour(icon) == QColor(Qt::white);
 }
 
 } // namespace
@@ -221,12 +210,12 @@ void TestMainWindowCommands::addingTurnsTheIconGreenUntilTheObjectIsPlaced()
     EToolbarItem *addText = window->mainToolbar()->item(QStringLiteral("AddText"));
     canvas()->undoManager().reset();
     window->enableSliders();
-    QVERIFY(isWhite(firstOpaqueColour(addText->icon())));
+    QVERIFY(isWhite(addText->icon()));
     window->toolbarItemClicked(QStringLiteral("AddText"));
-    QVERIFY(!isWhite(firstOpaqueColour(addText->icon())));
+    QVERIFY(!isWhite(addText->icon()));
     canvas()->handleClickGestureImageView(QPointF(100, 100));
     QCOMPARE(canvas()->arrayTextContent().size(), 3);
-    QTRY_VERIFY(isWhite(firstOpaqueColour(addText->icon())));
+    QTRY_VERIFY(isWhite(addText->icon()));
     QVERIFY(window->mainToolbar()->item(QStringLiteral("Undo"))->isEnabled());
 }
 
