@@ -31,16 +31,22 @@ const QStringList kHiddenByDefault{QStringLiteral("clearFile"), QStringLiteral("
                                    QStringLiteral("OutputType")};
 const QSize kIconSize(24, 24);
 constexpr int kLabelSize = 10;
+constexpr double kDisabledIconOpacity = 0.35;
 const QSize kZoomSliderSize(80, 25);
 const QSize kTextAlignSize(160, 40);
 const QSize kOutputTypeSize(120, 40);
 // The platform's green, which marks the icon of an object waiting to be placed.
 const RgbaColor kAddingGreen(52.0 / 255.0, 199.0 / 255.0, 89.0 / 255.0, 1.0);
 
+// A disabled icon is the artwork faded: the style's grey would hardly differ from the
+// white artwork on the dark toolbar.
 QIcon tintedIcon(const QString &imageName, const std::optional<RgbaColor> &tint)
 {
-    const QImage image = ImageResources::imageNamed(imageName, kIconSize * 2);
-    return QIcon(QPixmap::fromImage(ImageMethods::imageTintedWithColor(image, tint)));
+    const QImage image =
+        ImageMethods::imageTintedWithColor(ImageResources::imageNamed(imageName, kIconSize * 2), tint);
+    QIcon icon(QPixmap::fromImage(image));
+    icon.addPixmap(QPixmap::fromImage(ImageMethods::imageWithAlpha(image, kDisabledIconOpacity)), QIcon::Disabled);
+    return icon;
 }
 
 void setWidgetOpacity(QWidget *widget, double opacity)
