@@ -128,6 +128,7 @@ void MainWindowController::makeToolbar()
             return canvases;
         },
         this);
+    m_textStylingCommands->setParent(this);
 }
 
 void MainWindowController::connectToolbar()
