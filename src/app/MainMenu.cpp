@@ -23,8 +23,17 @@ MainMenu::MainMenu(QMenuBar *menuBar)
     m_menuItemFileClose = m_menuFile->addAction(Localization::text("Close"));
     m_menuItemFileClose->setShortcut(QKeySequence::Close);
 
-    // The editing commands come with the toolbar's; an empty menu stays out of the bar.
-    m_menuEdit->menuAction()->setVisible(false);
+    m_menuItemUndo = m_menuEdit->addAction(Localization::text("Undo"));
+    m_menuItemUndo->setShortcut(QKeySequence::Undo);
+    m_menuItemRedo = m_menuEdit->addAction(Localization::text("Redo"));
+    m_menuItemRedo->setShortcuts(QKeySequence::Redo);
+    m_menuEdit->addSeparator();
+    m_menuItemCopy = m_menuEdit->addAction(Localization::text("Copy"));
+    m_menuItemCopy->setShortcut(QKeySequence::Copy);
+    m_menuItemPaste = m_menuEdit->addAction(Localization::text("Paste"));
+    m_menuItemPaste->setShortcut(QKeySequence::Paste);
+    m_menuItemDelete = m_menuEdit->addAction(Localization::text("Delete"));
+    m_menuItemDelete->setShortcut(QKeySequence::Delete);
 
     m_menuItemSupport = m_menuHelp->addAction(Localization::text("Mail Support"));
     m_menuItemSupportWeb = m_menuHelp->addAction(Localization::text("Home Page"));

@@ -13,7 +13,7 @@ public:
     explicit MainMenu(QMenuBar *menuBar);
 
     QMenu *menuFile() const { return m_menuFile; }
-    // Hidden while it holds no command.
+    // The canvas's editing commands with the desktop's shortcuts.
     QMenu *menuEdit() const { return m_menuEdit; }
     QMenu *menuHelp() const { return m_menuHelp; }
 
@@ -21,9 +21,14 @@ public:
     QAction *menuItemImport() const { return m_menuItemImport; }
     // The export command.
     QAction *menuItemSave() const { return m_menuItemSave; }
-    // Disabled until the board's clearing is connected to it.
+    // Clears the board.
     QAction *menuItemClear() const { return m_menuItemClear; }
     QAction *menuItemFileClose() const { return m_menuItemFileClose; }
+    QAction *menuItemUndo() const { return m_menuItemUndo; }
+    QAction *menuItemRedo() const { return m_menuItemRedo; }
+    QAction *menuItemCopy() const { return m_menuItemCopy; }
+    QAction *menuItemPaste() const { return m_menuItemPaste; }
+    QAction *menuItemDelete() const { return m_menuItemDelete; }
     QAction *menuItemSupport() const { return m_menuItemSupport; }
     QAction *menuItemSupportWeb() const { return m_menuItemSupportWeb; }
 
@@ -36,6 +41,11 @@ private:
     QAction *m_menuItemSave;
     QAction *m_menuItemClear;
     QAction *m_menuItemFileClose;
+    QAction *m_menuItemUndo;
+    QAction *m_menuItemRedo;
+    QAction *m_menuItemCopy;
+    QAction *m_menuItemPaste;
+    QAction *m_menuItemDelete;
     QAction *m_menuItemSupport;
     QAction *m_menuItemSupportWeb;
 };

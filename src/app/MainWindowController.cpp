@@ -8,25 +8,28 @@
 #include "board/TavViewCollageBoard.h"
 #include "board/TavViewCrop.h"
 #include "board/ViewCollageBoardSetting.h"
+#include "app/TextStylingCommands.h"
 #include "canvas/WqWatermarkView.h"
 #include "controls/EToolbarItem.h"
-#include "controls/ImageResources.h"
 #include "controls/LayerBorderWidget.h"
 #include "controls/TavSlider.h"
 #include "controls/WidgetFrame.h"
-#include "controls/WqDragDropView.h"
 #include "controls/WqProgressIndicator.h"
 #include "framework/VoAppBaseInfo.h"
 #include "framework/widgets/VoImageListView.h"
 #include "framework/widgets/VoSplitView.h"
 #include "panels/TavViewWatermarkInfo.h"
 #include "panels/ViewImageSetting.h"
+#include "panels/ViewTextPropertySetting.h"
+#include "platform/MainThread.h"
 #include "records/TavWatermarkTextProperty.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "records/AppGlobals.h"
+#include "undo/HnUndoManager.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -35,8 +38,6 @@
 namespace {
 
 constexpr double kBorderWidth = 2.0;
-constexpr int kIconSide = 30;
-const QSize kZoomSliderSize(80, 25);
 
 bool isFinitePositive(const QSizeF &size)
 {
@@ -71,6 +72,8 @@ MainWindowController::MainWindowController(VoAppBaseInfo &appBaseInfo, const QSt
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     makeToolbar();
     makeViews();
+    connectToolbar();
+    connectEditMenu();
     connectImport();
     connect(m_templateLibrary.get(), &TemplateLibrary::applied, this, &MainWindowController::enableSliders);
     connect(&m_fullImageLoader, &FullImageLoader::loaded, this, &MainWindowController::fullImageLoaded);
@@ -95,6 +98,7 @@ MainWindowController::~MainWindowController()
     // The cells go with the scroll view, perhaps before the Output tab that names them.
     m_tavViewArtBoard->setDelegateTavViewCollageBoard(nullptr);
     m_viewImageSetting->setArrayObjects({});
+    m_viewTextPropertySetting->setDelegate(nullptr);
 }
 
 QRectF MainWindowController::fittedBoardFrame(const QSizeF &canvasSize, const QSizeF &designSize)
@@ -115,34 +119,41 @@ QRectF MainWindowController::fittedBoardFrame(const QSizeF &canvasSize, const QS
 
 void MainWindowController::makeToolbar()
 {
-    m_toolbar = addToolBar(Localization::text("Toolbar"));
-    m_toolbar->setObjectName(QStringLiteral("MainToolbar"));
-    m_toolbar->setMovable(false);
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_mainToolbar = new MainToolbar(this, this);
+    m_textStylingCommands = new TextStylingCommands(
+        [this] {
+            QList<WqWatermarkView *> canvases;
+            for (TavViewCrop *cell : m_tavViewArtBoard->arrayObjects())
+                canvases.append(cell->viewWatermark());
+            return canvases;
+        },
+        this);
+    m_textStylingCommands->setParent(this);
+}
 
-    m_viewImportFile = new WqDragDropView;
-    m_viewImportFile->resize(kIconSide, kIconSide);
-    m_viewImportFile->setAllowDrop(true);
-    m_viewImportFile->setImageBackground(ImageResources::imageNamed(QStringLiteral("ArrowDown.png"),
-                                                                    QSize(kIconSide, kIconSide)));
-    m_viewImportFile->setToolTip(Localization::text("You can also drag  images or folders on here"));
-    m_viewImportFile->setDelegate(this);
-    connect(m_viewImportFile, &WqDragDropView::clicked, this, &MainWindowController::importFile);
-    EToolbarItem *import = EToolbarItem::withView(QStringLiteral("importFile"), m_viewImportFile, m_toolbar);
-    import->setLabel(Localization::text("Import"));
-    m_toolbar->addAction(import);
+void MainWindowController::connectToolbar()
+{
+    connect(m_mainToolbar, &MainToolbar::itemClicked, this, &MainWindowController::toolbarItemClicked);
+    connect(m_mainToolbar, &MainToolbar::importViewClicked, this, &MainWindowController::importFile);
+    connect(m_mainToolbar, &MainToolbar::exportViewClicked, this, &MainWindowController::handleClickExportView);
+    connect(m_mainToolbar, &MainToolbar::zoomChanged, this, &MainWindowController::zoomChanged);
+    connect(m_mainToolbar, &MainToolbar::outputTypeChanged, this, &MainWindowController::outputTypeChanged);
+    connect(m_mainToolbar, &MainToolbar::textAlignChanged, this, [this](int segment) {
+        m_textStylingCommands->setSelectedTextAlignment(segment);
+        enableSliders();
+    });
+    connect(m_mainToolbar, &MainToolbar::textColorChanged, this,
+            [this](const RgbaColor &color) { m_textStylingCommands->setSelectedTextColor(color); });
+}
 
-    m_sliderZoomCanvas = new TavSlider;
-    m_sliderZoomCanvas->resize(kZoomSliderSize);
-    m_sliderZoomCanvas->setMinValue(kMinZoom);
-    m_sliderZoomCanvas->setMaxValue(kMaxZoom);
-    m_sliderZoomCanvas->setDoubleValue(kMinZoom);
-    m_sliderZoomCanvas->setContinuous(false);
-    m_sliderZoomCanvas->setToolTip(Localization::text("Zoom canvas"));
-    connect(m_sliderZoomCanvas, &TavSlider::triggered, this, &MainWindowController::zoomChanged);
-    EToolbarItem *zoom = EToolbarItem::withView(QStringLiteral("Zoom"), m_sliderZoomCanvas, m_toolbar);
-    zoom->setLabel(Localization::text("Zoom"));
-    m_toolbar->addAction(zoom);
+void MainWindowController::connectEditMenu()
+{
+    connect(m_mainMenu.menuItemClear(), &QAction::triggered, this, &MainWindowController::clearFile);
+    connect(m_mainMenu.menuItemUndo(), &QAction::triggered, this, &MainWindowController::undo);
+    connect(m_mainMenu.menuItemRedo(), &QAction::triggered, this, &MainWindowController::redo);
+    connect(m_mainMenu.menuItemCopy(), &QAction::triggered, this, &MainWindowController::copySelectedObjects);
+    connect(m_mainMenu.menuItemPaste(), &QAction::triggered, this, &MainWindowController::pasteObjects);
+    connect(m_mainMenu.menuItemDelete(), &QAction::triggered, this, &MainWindowController::removeSelectedObjects);
 }
 
 void MainWindowController::makeViews()
@@ -176,7 +187,8 @@ void MainWindowController::makeViews()
 
     m_viewTabBaseView = new QWidget;
     m_tabPanelView = new QTabWidget(m_viewTabBaseView);
-    m_viewTextPropertySetting = new QWidget;
+    m_viewTextPropertySetting = new ViewTextPropertySetting;
+    m_viewTextPropertySetting->setDelegate(this);
     m_viewImageSetting = new ViewImageSetting;
     makeWatermarkEditor();
     m_tabPanelView->addTab(m_viewTextPropertySetting, Localization::text("Properties"));
@@ -273,13 +285,29 @@ void MainWindowController::scrollToCenter()
 
 void MainWindowController::zoomChanged()
 {
+    m_mainToolbar->showSwapRGBSliderLabel();
     initSubView();
     scrollToCenter();
 }
 
 double MainWindowController::zoomFactor() const
 {
-    return m_sliderZoomCanvas->doubleValue();
+    return sliderZoomCanvas()->doubleValue();
+}
+
+QToolBar *MainWindowController::toolbar() const
+{
+    return m_mainToolbar->toolbar();
+}
+
+WqDragDropView *MainWindowController::viewImportFile() const
+{
+    return m_mainToolbar->viewImportFile();
+}
+
+TavSlider *MainWindowController::sliderZoomCanvas() const
+{
+    return m_mainToolbar->sliderZoomCanvas();
 }
 
 TavViewCrop *MainWindowController::currentCell() const
@@ -394,7 +422,7 @@ void MainWindowController::importFinished()
 
 EToolbarItem *MainWindowController::visibleToolbarItem(const QString &identifier) const
 {
-    const QList<QAction *> actions = m_toolbar->actions();
+    const QList<QAction *> actions = toolbar()->actions();
     for (QAction *action : actions) {
         auto *item = qobject_cast<EToolbarItem *>(action);
         if (item != nullptr && item->isVisible() && item->itemIdentifier() == identifier)
@@ -409,14 +437,169 @@ void MainWindowController::outletToolbarItemClicked(const QString &identifier)
         item->trigger();
 }
 
+void MainWindowController::toolbarItemClicked(const QString &identifier)
+{
+    qCDebug(lcOrvalen) << "toolbarItemClicked:" << identifier;
+    using Command = void (MainWindowController::*)();
+    static const QHash<QString, Command> commands{
+        {QStringLiteral("RemoveFile"), &MainWindowController::removeSelectedFiles},
+        {QStringLiteral("Undo"), &MainWindowController::undo},
+        {QStringLiteral("Redo"), &MainWindowController::redo},
+        {QStringLiteral("ClearText"), &MainWindowController::removeSelectedObjects},
+        {QStringLiteral("Templates"), &MainWindowController::showTextTemplateLibWindow},
+        {QStringLiteral("MatrixDuplicate"), &MainWindowController::showMatrixDuplicateWindow},
+        {QStringLiteral("SaveProject"), &MainWindowController::saveProjectAsTemplate},
+        {QStringLiteral("OutputSetting"), &MainWindowController::showOutputSetting},
+        {QStringLiteral("Preview"), &MainWindowController::showPreviewWindow},
+        {QStringLiteral("saveTo"), &MainWindowController::exportImages},
+        {QStringLiteral("clearFile"), &MainWindowController::clearFile},
+    };
+    if (const auto command = commands.constFind(identifier); command != commands.cend())
+        (this->*command.value())();
+    else if (identifier == QLatin1String("AddText"))
+        setModeOperation(WatermarkViewModeAddText);
+    else if (identifier == QLatin1String("AddImage"))
+        setModeOperation(WatermarkViewModeAddImage);
+    else if (identifier == QLatin1String("TextColor"))
+        m_textStylingCommands->showTextColorPanel();
+    else if (identifier == QLatin1String("Font"))
+        m_textStylingCommands->showFontPanel();
+    else if (identifier == QLatin1String("GradientColor"))
+        m_textStylingCommands->showColorSelectorWindow();
+    else if (identifier == QLatin1String("Underline"))
+        m_textStylingCommands->setSelectedTextUnderline();
+    else if (identifier == QLatin1String("SelectAll"))
+        m_tavViewArtBoard->selectAllImage();
+    else if (identifier == QLatin1String("UnselectAll"))
+        m_tavViewArtBoard->unselectAllImage();
+    else if (identifier == QLatin1String("Invert"))
+        m_tavViewArtBoard->deselectAllImage();
+    enableSliders();
+}
+
+void MainWindowController::handleClickExportView()
+{
+    if (bProcessing())
+        stopOperation();
+    else if (!m_tavViewArtBoard->getSelectedImages().isEmpty())
+        exportImages();
+}
+
+void MainWindowController::setModeOperation(WatermarkViewMode mode)
+{
+    if (WqWatermarkView *canvas = currentCanvas())
+        canvas->setModeOperation(mode);
+}
+
+void MainWindowController::outputTypeChanged(int segment)
+{
+    CollageBoardSetting setting = m_tavViewArtBoard->collageBoardSetting();
+    setting.setOutputType(OutputType(segment));
+    m_tavViewArtBoard->setCollageBoardSetting(setting);
+}
+
+// With the last files gone the board's cell goes too, so no design is left over an
+// image the list no longer holds.
+void MainWindowController::removeSelectedFiles()
+{
+    if (bProcessing())
+        return;
+    m_viewImageThumbnailList->clearFiles(m_viewImageThumbnailList->getSelectedFiles());
+    const VoDataFileInfoList &items = m_viewImageThumbnailList->arrayImageFileInfo();
+    if (!items.isEmpty()) {
+        showFullImage(items.first()->fileFullPath());
+    } else if (TavViewCrop *cell = currentCell()) {
+        m_tavViewArtBoard->removeImage(cell, true);
+        handObjectsToProperties();
+    }
+}
+
+void MainWindowController::undo()
+{
+    if (WqWatermarkView *canvas = currentCanvas())
+        canvas->undo();
+    // The Properties tab shows the values the step brought back.
+    handObjectsToProperties();
+    enableSliders();
+}
+
+void MainWindowController::redo()
+{
+    if (WqWatermarkView *canvas = currentCanvas())
+        canvas->redo();
+    // The Properties tab shows the values the step brought back.
+    handObjectsToProperties();
+    enableSliders();
+}
+
+void MainWindowController::copySelectedObjects()
+{
+    if (WqWatermarkView *canvas = currentCanvas())
+        canvas->copyTextsToPasteboard(canvas->getArrayBySelectedStatus(true, ObjectTypeAny));
+}
+
+void MainWindowController::pasteObjects()
+{
+    if (WqWatermarkView *canvas = currentCanvas())
+        canvas->pasteObjectAtPoint(canvas->pointCurrentClicked());
+    enableSliders();
+}
+
+void MainWindowController::removeSelectedObjects()
+{
+    qCDebug(lcOrvalen) << "Toolbaritem ClearText clicked";
+    WqWatermarkView *canvas = currentCanvas();
+    if (canvas == nullptr || bProcessing())
+        return;
+    canvas->removeArrayTexts(canvas->getArrayBySelectedStatus(true, ObjectTypeAny));
+    enableSliders();
+}
+
+ToolbarState MainWindowController::interfaceState() const
+{
+    ToolbarState state;
+    state.busy = bProcessing();
+    state.selectedFiles = int(m_viewImageThumbnailList->getSelectedFiles().size());
+    state.selectedTextCount = m_textStylingCommands->getSelectedTextCount();
+    WqWatermarkView *canvas = currentCanvas();
+    if (canvas == nullptr)
+        return state;
+    state.hasCell = true;
+    state.selectedTexts = int(canvas->getArrayBySelectedStatus(true, ObjectTypeText).size());
+    state.selectedObjects = int(canvas->getArrayBySelectedStatus(true, ObjectTypeAny).size());
+    state.objects = int(canvas->arrayTextContent().size());
+    state.objectsWithSelectedCharacters = int(canvas->getArrayByTextSelectedRange().size());
+    state.addingText = canvas->modeOperation() == WatermarkViewModeAddText;
+    state.addingImage = canvas->modeOperation() == WatermarkViewModeAddImage;
+    state.canUndo = canvas->undoManager().canUndo();
+    state.canRedo = canvas->undoManager().canRedo();
+    return state;
+}
+
 void MainWindowController::enableSliders()
 {
-    setMenuItemStatus();
+    const ToolbarState state = interfaceState();
+    m_mainToolbar->applyState(state);
+    m_viewTextPropertySetting->enableAllControls(state.selectedObjects > 0);
+    setMenuItems(state);
 }
 
 void MainWindowController::setMenuItemStatus()
 {
-    m_mainMenu.menuItemSave()->setEnabled(!m_viewImageThumbnailList->getSelectedFiles().isEmpty());
+    setMenuItems(interfaceState());
+}
+
+void MainWindowController::setMenuItems(const ToolbarState &state)
+{
+    m_mainMenu.menuItemSave()->setEnabled(state.selectedFiles > 0);
+    m_mainMenu.menuItemClear()->setEnabled(state.hasCell && state.canRemove());
+    m_mainMenu.menuItemUndo()->setEnabled(state.canUndo);
+    m_mainMenu.menuItemRedo()->setEnabled(state.canRedo);
+    m_mainMenu.menuItemCopy()->setEnabled(state.selectedObjects > 0);
+    m_mainMenu.menuItemPaste()->setEnabled(state.hasCell);
+    // Delete keeps its key while there is a canvas, also while an operation runs and
+    // the command refuses, so the key never reaches a focused canvas that would obey it.
+    m_mainMenu.menuItemDelete()->setEnabled(state.hasCell);
 }
 
 void MainWindowController::VoImageListViewDelegateSelectedFiles(VoImageListView *)
@@ -482,13 +665,102 @@ void MainWindowController::TavViewCollageBoardTavViewCropDelegateWatermarkViewDe
     enableSliders();
 }
 
+// The canvas reports the new object before it records the step and leaves its adding
+// mode, so the refresh that turns the add icon white again waits for the canvas's step.
 void MainWindowController::TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewDidAddText(WqWatermarkView *)
 {
-    enableSliders();
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshQueued = false;
+            enableSliders();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindowController::TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewSelectedStatusChanged(
     WqWatermarkView *)
 {
+    handObjectsToProperties();
     enableSliders();
 }
+
+void MainWindowController::handObjectsToProperties()
+{
+    WqWatermarkView *canvas = currentCanvas();
+    const WqWatermarkView::Objects objects =
+        canvas == nullptr ? WqWatermarkView::Objects() : canvas->getArrayBySelectedStatus(true, ObjectTypeAny);
+    m_viewTextPropertySetting->setArrayObjects(objects);
+    qCDebug(lcOrvalen) << "Selected objects:" << objects.size();
+}
+
+void MainWindowController::ViewTextPropertySettingSliderMouseDown(QWidget *)
+{
+    recordPropertySnapshot();
+}
+
+void MainWindowController::ViewTextPropertySettingSliderMouseUp(QWidget *)
+{
+    recordPropertySnapshot();
+}
+
+void MainWindowController::ViewTextPropertySettingTextFieldEditingBegin(QWidget *)
+{
+    recordPropertySnapshot();
+}
+
+void MainWindowController::ViewTextPropertySettingTextFieldEditingEnd(QWidget *)
+{
+    recordPropertySnapshot();
+}
+
+void MainWindowController::recordPropertySnapshot()
+{
+    WqWatermarkView *canvas = currentCanvas();
+    if (canvas == nullptr)
+        return;
+    const WqWatermarkView::Objects objects = canvas->getArrayBySelectedStatus(true, ObjectTypeAny);
+    if (objects.isEmpty())
+        return;
+    canvas->addUndoNodeForChangingProperty(objects);
+    enableSliders();
+}
+
+void MainWindowController::clearFile()
+{
+    const bool started = m_runner.start(
+        [this](const OperationToken &token) {
+            m_tavViewArtBoard->removeAllImages(
+                [this, token](double fraction, bool *stop) { handleClearingStep(fraction, stop, token); },
+                [] {});
+        },
+        [this] { clearingCompleted(); });
+    if (started)
+        enableSliders();
+}
+
+// On the worker, after each cell: the bar follows at once, and the board stops after
+// this cell when the user asked for the stop.
+void MainWindowController::handleClearingStep(double fraction, bool *stop, const OperationToken &token)
+{
+    MainThread::runAsync([this, fraction] {
+        if (bProcessing())
+            m_progressProcessing->setDoubleValue(fraction);
+    });
+    *stop = token.isStopRequested();
+}
+
+// The runner is free again: cell 0 and its design are gone, the list stays as it was.
+void MainWindowController::clearingCompleted()
+{
+    m_progressProcessing->setDoubleValue(0.0);
+    m_tavViewArtBoard->unselectAllImage();
+    handSelectionToPanels();
+    handObjectsToProperties();
+    initSubView();
+    enableSliders();
+}
+

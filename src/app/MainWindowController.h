@@ -4,11 +4,15 @@
 #include "app/ImageImport.h"
 #include "app/AuxiliaryWindows.h"
 #include "app/MainMenu.h"
+#include "app/MainToolbar.h"
+#include "app/ToolbarState.h"
 #include "app/WindowMatrixDuplicateSettingDelegate.h"
 #include "board/TavViewCollageBoardDelegate.h"
+#include "canvas/WatermarkViewMode.h"
 #include "controls/WqDragDropViewDelegate.h"
 #include "framework/OperationRunner.h"
 #include "framework/widgets/VoImageListViewDelegate.h"
+#include "panels/ViewTextPropertySettingDelegate.h"
 
 #include <QMainWindow>
 #include <QRectF>
@@ -23,12 +27,14 @@ class EToolbarItem;
 class ImportFileDialog;
 class QTabWidget;
 class QToolBar;
+class TextStylingCommands;
 class TavSlider;
 class TavViewCollageBoard;
 class TavViewWatermarkInfo;
 class ViewCollageBoardSetting;
 class ViewImageSetting;
 class ViewItem;
+class ViewTextPropertySetting;
 class VoAppBaseInfo;
 class VoImageListView;
 class VoSplitView;
@@ -45,14 +51,17 @@ class WqProgressIndicator;
 // progress bar along the bottom edge. The window is laid out again in code whenever its
 // size, a column's width, the zoom factor, the canvas size or the busy state changes.
 //
-// The toolbar holds the import icon ("importFile", which also takes dropped files and
-// folders) and the zoom slider ("Zoom"); further items are EToolbarItems added to
-// toolbar(). Import, export and clearing share operationRunner(): a request is refused
-// while another operation holds it, and stopOperation() is the user's stop.
+// The toolbar (MainToolbar) carries every command; its clicks are routed by
+// toolbarItemClicked. enableSliders is the one refresh of the interface state: it reads
+// the state once (interfaceState) and sets the toolbar, the Properties tab and the menus
+// from it. Import, export and clearing share operationRunner(): a request is refused
+// while another operation holds it, and stopOperation() is the user's stop. While one
+// runs, the commands that take files, cells or objects away wait.
 class MainWindowController : public QMainWindow,
                              public VoImageListViewDelegate,
                              public WqDragDropViewDelegate,
                              public TavViewCollageBoardDelegate,
+                             public ViewTextPropertySettingDelegate,
                              public WindowMatrixDuplicateSettingDelegate
 {
     Q_OBJECT
@@ -62,8 +71,8 @@ public:
     static constexpr int kMinimumHeight = 400;
     static constexpr double kColumnWidth = 200.0;
     static constexpr double kProgressHeight = 2.0;
-    static constexpr double kMinZoom = 1.0;
-    static constexpr double kMaxZoom = 5.0;
+    static constexpr double kMinZoom = MainToolbar::kMinZoom;
+    static constexpr double kMaxZoom = MainToolbar::kMaxZoom;
 
     // The identity object gives the importable types; it must outlive the window.
     MainWindowController(VoAppBaseInfo &appBaseInfo, const QString &title, QWidget *parent = nullptr);
@@ -110,12 +119,36 @@ public:
     // Triggers the first visible toolbar item with the identifier; nothing without one.
     void outletToolbarItemClicked(const QString &identifier);
     EToolbarItem *visibleToolbarItem(const QString &identifier) const;
+    // Acts on a toolbar item's click by its identifier; an unknown one does nothing.
+    // Commands that need cell 0's canvas do nothing without a cell, and those that take
+    // files or objects away do nothing while an operation runs.
+    void toolbarItemClicked(const QString &identifier);
+    // The export icon: the stop while an operation runs, else the export of the board's
+    // selected cells.
+    void handleClickExportView();
 
-    // The refresh of the interface state after every change (list selection, import
-    // steps, busy state, current image). It ends with setMenuItemStatus.
+    // The refresh of the interface state, run once after every change (list selection,
+    // canvas and board events, import, export and clearing steps, busy state, current
+    // image, undo and redo): every toolbar item's enabled state, label and image, the
+    // Properties tab's enabled state and the menus, from one reading of the state.
     void enableSliders();
-    // The File menu: Save (the export) is enabled while files are selected.
+    // What the refresh reads: the list, the runner and cell 0's canvas.
+    ToolbarState interfaceState() const;
+    // File: Save while files are selected, Clear while the board has a cell and no
+    // operation runs. Edit: undo and redo as the canvas can, copy and delete while
+    // objects are selected, paste while the board has a cell.
     void setMenuItemStatus();
+
+    // Empties the board on a worker through the shared runner, cell by cell from the
+    // top with the progress bar following; the list keeps its items. Refused while an
+    // operation runs.
+    void clearFile();
+    // Cell 0's canvas: undo, redo, and the selected objects copied, pasted or removed.
+    void undo();
+    void redo();
+    void copySelectedObjects();
+    void pasteObjects();
+    void removeSelectedObjects();
 
     void VoImageListViewDelegateSelectedFiles(VoImageListView *list) override;
     void VoImageListViewDelegateClicked(const std::shared_ptr<VoDataFileInfo> &item) override;
@@ -128,18 +161,28 @@ public:
     // The canvas events refresh the interface state.
     void TavViewCollageBoardTavViewCropDelegateWatermarkViewDelegateTextViewDidChangeSelection(
         TavViewCollageBoard *board, TavViewCrop *senderCropView, HnTextView *senderTextView) override;
+    // Refreshes once the canvas has finished adding.
     void TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewDidAddText(WqWatermarkView *canvas) override;
+    // The selected objects of cell 0's canvas go to the Properties tab.
     void TavViewCollageBoardTavViewCropWatermarkViewDelegateTextViewSelectedStatusChanged(
         WqWatermarkView *canvas) override;
+
+    // Each records one "Changing Props" step of cell 0's selected objects.
+    void ViewTextPropertySettingSliderMouseDown(QWidget *sender) override;
+    void ViewTextPropertySettingSliderMouseUp(QWidget *sender) override;
+    void ViewTextPropertySettingTextFieldEditingBegin(QWidget *sender) override;
+    void ViewTextPropertySettingTextFieldEditingEnd(QWidget *sender) override;
 
     OperationRunner &operationRunner() { return m_runner; }
     bool bProcessing() const { return m_runner.isBusy(); }
     // 1 to 5, the zoom slider's value.
     double zoomFactor() const;
     const MainMenu &mainMenu() const { return m_mainMenu; }
-    QToolBar *toolbar() const { return m_toolbar; }
-    WqDragDropView *viewImportFile() const { return m_viewImportFile; }
-    TavSlider *sliderZoomCanvas() const { return m_sliderZoomCanvas; }
+    MainToolbar *mainToolbar() const { return m_mainToolbar; }
+    QToolBar *toolbar() const;
+    WqDragDropView *viewImportFile() const;
+    TavSlider *sliderZoomCanvas() const;
+    TextStylingCommands *textStylingCommands() const { return m_textStylingCommands; }
     VoImageListView *viewImageThumbnailList() const { return m_viewImageThumbnailList; }
     QWidget *viewScrollBaseView() const { return m_viewScrollBaseView; }
     ArtBoardScrollView *scrollArtBoardContainer() const { return m_scrollArtBoardContainer; }
@@ -153,8 +196,8 @@ public:
     ViewCollageBoardSetting *viewCollageBoardSetting() const { return m_viewCollageBoardSetting; }
     QWidget *viewTabBaseView() const { return m_viewTabBaseView; }
     QTabWidget *tabPanelView() const { return m_tabPanelView; }
-    // The "Properties" tab's page; empty until the Properties panel takes its place.
-    QWidget *viewTextPropertySetting() const { return m_viewTextPropertySetting; }
+    // The "Properties" tab, editing the frame style of cell 0's selected objects.
+    ViewTextPropertySetting *viewTextPropertySetting() const { return m_viewTextPropertySetting; }
     ViewImageSetting *viewImageSetting() const { return m_viewImageSetting; }
     // The text-watermark editor the Output tab holds below its rows.
     TavViewWatermarkInfo *viewWatermarkPropertySetting() const;
@@ -176,12 +219,22 @@ protected:
 private:
     void makeViews();
     void makeToolbar();
+    void connectToolbar();
+    void connectEditMenu();
     void makeWatermarkEditor();
     void connectImport();
     void layoutScrollColumn();
     void layoutTabColumn();
     void layoutBoard();
     void handSelectionToPanels();
+    void handObjectsToProperties();
+    void recordPropertySnapshot();
+    void removeSelectedFiles();
+    void setModeOperation(WatermarkViewMode mode);
+    void outputTypeChanged(int segment);
+    void handleClearingStep(double fraction, bool *stop, const OperationToken &token);
+    void setMenuItems(const ToolbarState &state);
+    void clearingCompleted();
     void zoomChanged();
     void importProgressChanged(qsizetype index, qsizetype count);
     void importFinished();
@@ -198,11 +251,11 @@ private:
     AuxiliaryWindows m_auxiliaryWindows;
     std::unique_ptr<TemplateLibrary> m_templateLibrary;
     bool m_columnsSized = false;
+    bool m_refreshQueued = false;
 
     QWidget *m_contentView = nullptr;
-    QToolBar *m_toolbar = nullptr;
-    WqDragDropView *m_viewImportFile = nullptr;
-    TavSlider *m_sliderZoomCanvas = nullptr;
+    MainToolbar *m_mainToolbar = nullptr;
+    TextStylingCommands *m_textStylingCommands = nullptr;
     VoImageListView *m_viewImageThumbnailList = nullptr;
     QWidget *m_viewScrollBaseView = nullptr;
     ArtBoardScrollView *m_scrollArtBoardContainer = nullptr;
@@ -210,7 +263,7 @@ private:
     ViewCollageBoardSetting *m_viewCollageBoardSetting = nullptr;
     QWidget *m_viewTabBaseView = nullptr;
     QTabWidget *m_tabPanelView = nullptr;
-    QWidget *m_viewTextPropertySetting = nullptr;
+    ViewTextPropertySetting *m_viewTextPropertySetting = nullptr;
     ViewImageSetting *m_viewImageSetting = nullptr;
     VoSplitView *m_splitViewMain = nullptr;
     WqProgressIndicator *m_progressProcessing = nullptr;

@@ -86,7 +86,7 @@ void TestAppDelegate::launchOpensTheTitledWindowWithItsMenus()
         if (menu->isVisible())
             menus.append(menu->text());
     }
-    QCOMPARE(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Help")}));
+    QCOMPARE(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Help")}));
     QStringList items;
     for (QAction *item : window->mainMenu().menuFile()->actions()) {
         if (!item->isSeparator())

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/ArtBoardScrollView.h"
 #include "app/ImportFileDialog.h"
+#include "app/MainToolbar.h"
 #include "app/MainWindowController.h"
 #include "board/TavViewCollageBoard.h"
 #include "board/TavViewCrop.h"
@@ -16,6 +17,7 @@
 #include "framework/widgets/VoSplitView.h"
 #include "panels/TavViewWatermarkInfo.h"
 #include "panels/ViewImageSetting.h"
+#include "panels/ViewTextPropertySetting.h"
 #include "records/TavWatermarkTextProperty.h"
 #include "records/AppGlobals.h"
 #include "support/ImageFixtures.h"
@@ -75,7 +77,7 @@ private Q_SLOTS:
     void importRoutesReachTheImport();
     void importShowsProgressThenTheFirstImage();
     void stopThenANewImportAtOnceNeverRunsTwo();
-    void saveReachesTheVisibleExportItemOnly();
+    void outletReachesTheVisibleItemOnly();
     void clickingAFileMakesItTheCurrentImage();
     void aFileWithoutPictureKeepsTheCurrentImage();
     void aWidePhotographIsFittedAtEveryZoom();
@@ -253,7 +255,7 @@ void TestMainWindow::zoomScalesTheDesignViewAroundItsCentre()
     ArtBoardScrollView *scroll = window->scrollArtBoardContainer();
     const QSizeF visible = scroll->visibleSize();
     QCOMPARE(window->viewPanelDesign()->frame(), QRectF(QPointF(0, 0), visible * zoom));
-    const QPointF shownCentre = scroll->mapToScene(scroll->viewport()->rect().center());
+    const QPointF shownCentre = scroll->mapToScene(QRectF(scroll->viewport()->rect()).center().toPoint());
     const QPointF designCentre = QRectF(QPointF(0, 0), visible * zoom).center();
     QVERIFY(qAbs(shownCentre.x() - designCentre.x()) <= 1.0);
     QVERIFY(qAbs(shownCentre.y() - designCentre.y()) <= 1.0);
@@ -338,23 +340,25 @@ void TestMainWindow::stopThenANewImportAtOnceNeverRunsTwo()
     QCOMPARE(listedPaths(*window), stopped + moreFiles);
 }
 
-void TestMainWindow::saveReachesTheVisibleExportItemOnly()
+void TestMainWindow::outletReachesTheVisibleItemOnly()
 {
-    auto *exportItem = new EToolbarItem(QStringLiteral("saveTo"), window->toolbar());
-    window->toolbar()->addAction(exportItem);
+    EToolbarItem *exportItem = window->mainToolbar()->item(QStringLiteral("saveTo"));
     QSignalSpy clicked(exportItem, &QAction::triggered);
     QAction *save = window->mainMenu().menuItemSave();
     QVERIFY(!save->isEnabled());
 
     window->draggedFilesWqDragDropView({more});
     QTRY_VERIFY(!window->bProcessing());
+    // The export item waits for the first picture's cell.
+    QTRY_VERIFY(window->currentCell() != nullptr);
     window->viewImageThumbnailList()->selectAll();
     QVERIFY(save->isEnabled());
     window->outletToolbarItemClicked(QStringLiteral("saveTo"));
     QCOMPARE(clicked.size(), 1);
-    exportItem->setVisible(false);
+    window->mainToolbar()->setItemShown(QStringLiteral("saveTo"), false);
     window->outletToolbarItemClicked(QStringLiteral("saveTo"));
     QCOMPARE(clicked.size(), 1);
+    window->mainToolbar()->setItemShown(QStringLiteral("saveTo"), true);
     QCOMPARE(window->visibleToolbarItem(QStringLiteral("importFile"))->view(),
              static_cast<QWidget *>(window->viewImportFile()));
 }
