@@ -23,12 +23,14 @@
 namespace {
 
 const QString kHiddenItemsKey = QStringLiteral("MainToolbar/hiddenItems");
-// Shown only on the user's request, so that the rest fits a window of the smallest width:
-// the board commands for many cells (the window shows one) and Clear Board, which the
-// File menu holds too.
-const QStringList kHiddenByDefault{QStringLiteral("clearFile"), QStringLiteral("SelectAll"),
-                                   QStringLiteral("UnselectAll"), QStringLiteral("Invert"),
-                                   QStringLiteral("OutputType")};
+// Shown only on the user's request, so that the rest fits a window of the smallest width
+// also when the counted labels grow ("Remove 12 Images", "Export 12 Images"): the board
+// commands for many cells (the window shows one), Clear Board, which the File menu holds
+// too, the grid of copies, underline and the output-setting window, which holds nothing.
+const QStringList kHiddenByDefault{QStringLiteral("MatrixDuplicate"), QStringLiteral("Underline"),
+                                   QStringLiteral("clearFile"),       QStringLiteral("OutputSetting"),
+                                   QStringLiteral("SelectAll"),       QStringLiteral("UnselectAll"),
+                                   QStringLiteral("Invert"),          QStringLiteral("OutputType")};
 const QSize kIconSize(24, 24);
 constexpr int kLabelSize = 10;
 constexpr double kDisabledIconOpacity = 0.35;

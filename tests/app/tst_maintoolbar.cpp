@@ -197,7 +197,9 @@ void TestMainToolbar::aFirstStartHidesTheManyCellCommands()
         if (fresh.visibleItem(identifier) == nullptr)
             hidden.append(identifier);
     }
-    QCOMPARE(hidden, (QStringList{QStringLiteral("clearFile"), QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
+    QCOMPARE(hidden, (QStringList{QStringLiteral("MatrixDuplicate"), QStringLiteral("Underline"),
+                                  QStringLiteral("clearFile"), QStringLiteral("OutputSetting"),
+                                  QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
                                   QStringLiteral("Invert"), QStringLiteral("OutputType")}));
 }
 
