@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -88,7 +89,20 @@ MainToolbar::MainToolbar(QMainWindow *window, WqDragDropViewDelegate *importDele
         menu->popup(m_toolbar->mapToGlobal(pos));
     });
     makeItems();
+    lightenOverflowButton();
     restoreHiddenItems();
+}
+
+// The style draws the chevron of the items that do not fit in a dark colour, which the
+// dark toolbar hides; without it the last items (Export among them) seem gone.
+void MainToolbar::lightenOverflowButton()
+{
+    auto *overflow = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    if (overflow == nullptr)
+        return;
+    const QIcon chevron = m_toolbar->style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, m_toolbar);
+    const QImage drawn = chevron.pixmap(overflow->iconSize().isValid() ? overflow->iconSize() : QSize(16, 16)).toImage();
+    overflow->setIcon(QIcon(QPixmap::fromImage(ImageMethods::imageTintedWithColor(drawn, RgbaColor::white()))));
 }
 
 QStringList MainToolbar::itemIdentifiers()

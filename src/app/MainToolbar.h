@@ -81,6 +81,7 @@ Q_SIGNALS:
 
 private:
     void makeItems();
+    void lightenOverflowButton();
     EToolbarItem *addImageItem(const QString &identifier, const char *label, const QString &imageName);
     void addSmallItem(const QString &identifier, const char *label, const QString &imageName);
     EToolbarItem *addViewItem(const QString &identifier, const char *label, QWidget *view);

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ToolbarState)
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void addIconsAreGreenWhileAdding();
     void hiddenItemsStayHiddenAndUntouched();
     void aFirstStartHidesTheManyCellCommands();
+    void itemsThatDoNotFitStayReachable();
 
 private:
     QTemporaryDir settingsFolder;
@@ -201,6 +204,20 @@ void TestMainToolbar::aFirstStartHidesTheManyCellCommands()
                                   QStringLiteral("clearFile"), QStringLiteral("OutputSetting"),
                                   QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
                                   QStringLiteral("Invert"), QStringLiteral("OutputType")}));
+}
+
+void TestMainToolbar::itemsThatDoNotFitStayReachable()
+{
+    QSettings().setValue(QStringLiteral("MainToolbar/hiddenItems"), QStringList());
+    QMainWindow narrow;
+    MainToolbar every(&narrow, nullptr);
+    narrow.resize(1200, 700);
+    narrow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+    auto *overflow = every.toolbar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(overflow != nullptr);
+    QTRY_VERIFY(overflow->isVisible());
+    QCOMPARE(IconColour::firstOpaqueColour(overflow->icon()), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestMainToolbar)
