@@ -127,33 +127,20 @@ void ViewCollageBoardSetting::connectControls()
 void ViewCollageBoardSetting::initSubView()
 {
     const double w = documentWidth();
-    placeFieldRow(m_textFieldWidthTitle, m_textFieldWidth, yFromTop(18, 17));
-    placeFieldRow(m_textFieldHeightTitle, m_textFieldHeight, yBelow(m_textFieldWidth, 10, 17));
-    placeBlock(m_colorWellCanvasFrame, m_textFieldColorCanvasFrame, yBelow(m_textFieldHeight, 40, 25), w);
-    placeBlock(m_colorWellCanvasBackground, m_textFieldColorCanvasBackground,
+    placeTitledRow(m_textFieldWidthTitle, m_textFieldWidth, yFromTop(18, 17));
+    placeTitledRow(m_textFieldHeightTitle, m_textFieldHeight, yBelow(m_textFieldWidth, 10, 17));
+    placeTitledBlock(m_colorWellCanvasFrame, m_textFieldColorCanvasFrame, yBelow(m_textFieldHeight, 40, 25), w);
+    placeTitledBlock(m_colorWellCanvasBackground, m_textFieldColorCanvasBackground,
                yBelow(m_colorWellCanvasFrame, 40, 25), w);
-    placeBlock(m_sliderWidthCanvasFrame, m_textFieldPercentRB, yBelow(m_colorWellCanvasBackground, 40, 25), w);
-    placeFieldRow(m_textFieldDPITitle, m_textFieldDPI, yBelow(m_sliderWidthCanvasFrame, 40, 17));
-    placeFieldRow(m_textFieldCopyrightTitle, m_textFieldCopyright, yBelow(m_textFieldDPI, 10, 17));
+    placeTitledBlock(m_sliderWidthCanvasFrame, m_textFieldPercentRB, yBelow(m_colorWellCanvasBackground, 40, 25), w);
+    placeTitledRow(m_textFieldDPITitle, m_textFieldDPI, yBelow(m_sliderWidthCanvasFrame, 40, 17));
+    placeTitledRow(m_textFieldCopyrightTitle, m_textFieldCopyright, yBelow(m_textFieldDPI, 10, 17));
     const double popUpY = yBelow(m_textFieldCopyright, 10, 17);
-    WidgetFrame::setFrame(m_textFieldOutputFileTypeTitle, QRectF(10, popUpY, 90, 17));
-    WidgetFrame::setFrame(m_btnPopUpOutputFileType, QRectF(100, popUpY, 75, 17));
-    placeBlock(m_sliderWidthImageQuality, m_textFieldImageQualityTitle, yBelow(m_btnPopUpOutputFileType, 40, 25),
+    placeTitledRow(m_textFieldOutputFileTypeTitle, m_btnPopUpOutputFileType, popUpY);
+    placeTitledBlock(m_sliderWidthImageQuality, m_textFieldImageQualityTitle, yBelow(m_btnPopUpOutputFileType, 40, 25),
                w - 20);
     showRecord();
     showPercentValueText();
-}
-
-void ViewCollageBoardSetting::placeFieldRow(QLabel *title, WqTextFieldRoundCorner *field, double y)
-{
-    WidgetFrame::setFrame(title, QRectF(10, y, 90, 17));
-    WidgetFrame::setFrame(field, QRectF(100, y, 75, 17));
-}
-
-void ViewCollageBoardSetting::placeBlock(QWidget *block, QLabel *title, double y, double titleWidth)
-{
-    WidgetFrame::setFrame(block, QRectF(10, y, documentWidth() - 20, 25));
-    WidgetFrame::setFrame(title, QRectF(10, y + 25, titleWidth, 17));
 }
 
 void ViewCollageBoardSetting::showRecord()

@@ -68,8 +68,6 @@ protected:
 
 private:
     void connectControls();
-    void placeFieldRow(QLabel *title, WqTextFieldRoundCorner *field, double y);
-    void placeBlock(QWidget *block, QLabel *title, double y, double titleWidth);
     void showRecord();
     void showPercentValueText();
 

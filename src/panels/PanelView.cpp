@@ -54,6 +54,18 @@ double PanelView::yBelow(const QWidget *above, double gap, double height) const
     return WidgetFrame::frame(above).y() - gap - height;
 }
 
+void PanelView::placeTitledRow(QWidget *title, QWidget *control, double y)
+{
+    WidgetFrame::setFrame(title, QRectF(10, y, 90, 17));
+    WidgetFrame::setFrame(control, QRectF(100, y, 75, 17));
+}
+
+void PanelView::placeTitledBlock(QWidget *block, QWidget *title, double y, double titleWidth) const
+{
+    WidgetFrame::setFrame(block, QRectF(10, y, documentWidth() - 20, 25));
+    WidgetFrame::setFrame(title, QRectF(10, y + 25, titleWidth, 17));
+}
+
 void PanelView::enableAllControls(bool enable)
 {
     const QList<QWidget *> controls = m_viewPanelDesign->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);

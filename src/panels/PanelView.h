@@ -46,6 +46,12 @@ public:
     // edge, or under the lower edge of the control above.
     double yFromTop(double gap, double height) const;
     double yBelow(const QWidget *above, double gap, double height) const;
+    // A 17-point row at y: the title 90 points wide at the left margin, the control 75
+    // points wide beside it.
+    static void placeTitledRow(QWidget *title, QWidget *control, double y);
+    // A 25-point block at y across the document between the margins, with its title of
+    // that width on the 17-point line under it.
+    void placeTitledBlock(QWidget *block, QWidget *title, double y, double titleWidth) const;
 
     // Enables or disables every control of the document; all but the sliders are also
     // dimmed to kDimmedOpacity while disabled.

@@ -57,11 +57,9 @@ void ViewExposureSetting::showPercentValueText()
 void ViewExposureSetting::initSubView()
 {
     const double w = documentWidth();
-    WidgetFrame::setFrame(m_textFieldExposureValueTitle, QRectF(10, yFromTop(10, 17), 90, 17));
-    WidgetFrame::setFrame(m_textFieldExposureValue, QRectF(100, WidgetFrame::frame(m_textFieldExposureValueTitle).y(), 75, 17));
+    placeTitledRow(m_textFieldExposureValueTitle, m_textFieldExposureValue, yFromTop(10, 17));
     WidgetFrame::setFrame(m_sliderExposureValue, QRectF(10, yBelow(m_textFieldExposureValueTitle, 10, 20), w - 20, 20));
-    WidgetFrame::setFrame(m_textFieldOutputFileTypeTitle, QRectF(10, yBelow(m_sliderExposureValue, 20, 17), 90, 17));
-    WidgetFrame::setFrame(m_btnPopUpOutputFileType, QRectF(100, WidgetFrame::frame(m_textFieldOutputFileTypeTitle).y(), 75, 17));
+    placeTitledRow(m_textFieldOutputFileTypeTitle, m_btnPopUpOutputFileType, yBelow(m_sliderExposureValue, 20, 17));
     showPercentValueText();
 }
 

@@ -188,13 +188,11 @@ void ViewImageSetting::placeRows()
     };
     for (const auto &[title, control] : rows) {
         const double y = yBelow(above, 10, 17);
-        WidgetFrame::setFrame(title, QRectF(10, y, 90, 17));
-        WidgetFrame::setFrame(control, QRectF(100, y, 75, 17));
+        placeTitledRow(title, control, y);
         above = title;
     }
-    WidgetFrame::setFrame(m_sliderWidthImageQuality, QRectF(10, yBelow(m_btnPopUpOutputFileType, 40, 25), w - 20, 25));
-    WidgetFrame::setFrame(m_textFieldImageQualityTitle,
-                          QRectF(10, WidgetFrame::frame(m_sliderWidthImageQuality).y() + 25, w - 20, 17));
+    placeTitledBlock(m_sliderWidthImageQuality, m_textFieldImageQualityTitle, yBelow(m_btnPopUpOutputFileType, 40, 25),
+                     w - 20);
 }
 
 // The places hold whether or not the quality row shows.
