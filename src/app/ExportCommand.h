@@ -46,8 +46,6 @@ public:
     // when every file was written.
     static QString failureReport(const ExportRunResult &result, QString *details);
 
-    ImageExport &imageExport() { return m_imageExport; }
-
 Q_SIGNALS:
     // After the end of a run, when the window has taken its idle form again.
     void exportFinished(const ExportRunResult &result);

@@ -206,8 +206,6 @@ public:
     // The import dialog, made on first use and kept, so it opens where it was left.
     ImportFileDialog *importFileDialog() const { return m_importFileDialog; }
     ExportCommand &exportCommand() { return *m_exportCommand; }
-    const AuxiliaryWindows &auxiliaryWindows() const { return m_auxiliaryWindows; }
-    TemplateLibrary &templateLibrary() { return *m_templateLibrary; }
 
 Q_SIGNALS:
     // A file given to showFullImage gave no picture.
